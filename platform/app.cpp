@@ -1,0 +1,50 @@
+#include "platform/app.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gui.h"
+
+namespace plovex {
+
+namespace {
+
+// The application's own events. With macOS behaviour its Quit command only posts AppTerminate,
+// and losing or regaining the foreground posts AppSuspend or AppResume.
+class ApplicationWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != qApp || CurrentBehaviour() != Behaviour::MacOS) return false;
+    if (event->type() == QEvent::Quit) {
+      PostEvent(AppTerminate, nullptr);
+      return true;
+    }
+    if (event->type() == QEvent::ApplicationStateChange)
+      PostEvent(qApp->applicationState() == Qt::ApplicationActive ? AppResume : AppSuspend, nullptr);
+    return false;
+  }
+};
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, int (*entry)()) {
+  QApplication application(argc, argv);
+  return entry();
+}
+
+void StartEventQueue() {
+  static bool started = false;
+  if (std::exchange(started, true)) return;
+  qApp->installEventFilter(new ApplicationWatch(qApp));
+}
+
+Text AppFile() { return QCoreApplication::applicationFilePath().toStdU16String(); }
+
+void End(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace plovex

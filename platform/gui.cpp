@@ -1,0 +1,359 @@
+#include "platform/gui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+#include <deque>
+
+#include "platform/app.h"
+#include "platform/qt_gadget.h"
+
+namespace plovex {
+
+// A control: its widget, the widget that holds its children, and what the kind needs besides.
+struct TGadget : QObject {
+  TGadget(QWidget* widget, QWidget* client) : QObject(widget), widget(widget), client(client) {
+    widget->setProperty("plovexGadget", QVariant::fromValue(static_cast<QObject*>(this)));
+  }
+  ~TGadget() override;
+
+  QWidget* widget;
+  QWidget* client;
+  QLabel* status = nullptr;  // a window's status bar text
+  int lastIndex = -1;        // a list's entry last selected, by the user or the program
+};
+
+namespace {
+
+struct Event {
+  int id = 0;
+  TGadget* source = nullptr;
+  int data = 0;
+};
+
+constexpr std::size_t QueueLimit = 256;
+std::deque<Event> Queue;
+Event Current;
+
+#ifdef __APPLE__
+Behaviour Active = Behaviour::MacOS;
+#else
+Behaviour Active = Behaviour::Windows;
+#endif
+
+QString ToQt(TextView text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+Text FromQt(const QString& text) { return text.toStdU16String(); }
+
+QWidget* ParentOf(TGadget* group) { return group ? group->client : nullptr; }
+
+// Places a child control inside its group's client area and shows it.
+template <typename W>
+W* Place(W* widget, int x, int y, int w, int h) {
+  widget->setGeometry(x, y, w, h);
+  widget->show();
+  return widget;
+}
+
+// The top-level window: a close request only posts WindowClose; activation posts WindowActivate.
+class Window : public QWidget {
+ public:
+  TGadget* gadget = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    PostEvent(WindowClose, gadget);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) PostEvent(WindowActivate, gadget);
+    if (event->type() == QEvent::Move && event->spontaneous()) PostEvent(WindowMove, gadget);
+    return QWidget::event(event);
+  }
+};
+
+// A drop-down list. With macOS behaviour every opening reports the entry selected when it closes.
+class ComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  TGadget* gadget = nullptr;
+
+  void showPopup() override {
+    opened = true;
+    QComboBox::showPopup();
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    if (std::exchange(opened, false) && Active == Behaviour::MacOS)
+      PostEvent(GadgetAction, gadget, currentIndex());
+  }
+
+ private:
+  bool opened = false;
+};
+
+// Reports the text field's loss of focus.
+class FocusWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut)
+      PostEvent(GadgetLostFocus, GadgetOf(static_cast<QWidget*>(watched)));
+    return false;
+  }
+};
+
+}  // namespace
+
+TGadget::~TGadget() {
+  std::erase_if(Queue, [this](const Event& e) { return e.source == this; });
+  if (Current.source == this) Current = {};
+}
+
+void SetBehaviour(Behaviour behaviour) { Active = behaviour; }
+Behaviour CurrentBehaviour() { return Active; }
+
+QWidget* GadgetWidget(TGadget* gadget) { return gadget->widget; }
+QWidget* GadgetClient(TGadget* gadget) { return gadget->client; }
+TGadget* GadgetOf(QWidget* widget) {
+  return static_cast<TGadget*>(widget->property("plovexGadget").value<QObject*>());
+}
+
+TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group, int style) {
+  auto* window = new Window;
+  window->setParent(ParentOf(group), Qt::Window);
+  window->setWindowTitle(ToQt(title));
+  // A title bar with a close box, and no minimise or maximise box.
+  if (style & WindowTitleBar)
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+  auto* client = new QWidget(window);
+  auto* gadget = new TGadget(window, client);
+  window->gadget = gadget;
+
+  int statusHeight = 0;
+  if (style & WindowStatusBar) {
+    auto* bar = new QStatusBar(window);
+    bar->setSizeGripEnabled(false);
+    gadget->status = new QLabel(bar);
+    bar->addWidget(gadget->status, 1);
+    statusHeight = bar->sizeHint().height();
+    bar->setGeometry(0, h, w, statusHeight);
+  }
+  client->setGeometry(0, 0, w, h);
+  if (style & WindowResizable)
+    window->resize(w, h + statusHeight);
+  else
+    window->setFixedSize(w, h + statusHeight);
+  // A top-level widget's geometry is its inside, without the frame that the window manager adds.
+  if (style & WindowClientCoords)
+    window->setGeometry(x, y, w, h + statusHeight);
+  else
+    window->move(x, y);
+  if (!(style & WindowHidden)) window->show();
+  return gadget;
+}
+
+TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int style, TextView title) {
+  if (style != PanelGroup) {
+    auto* panel = Place(new QWidget(ParentOf(group)), x, y, w, h);
+    return new TGadget(panel, panel);
+  }
+  // A titled frame; its client area starts 4 pixels in and 16 down, and is 8 narrower, 20 lower.
+  auto* box = Place(new QGroupBox(ToQt(title), ParentOf(group)), x, y, w, h);
+  auto* client = Place(new QWidget(box), 4, 16, w - 8, h - 20);
+  return new TGadget(box, client);
+}
+
+TGadget* CreateButton(TextView label, int x, int y, int w, int h, TGadget* group, int style) {
+  QAbstractButton* button = nullptr;
+  if (style == ButtonCheckBox)
+    button = new QCheckBox(ToQt(label), ParentOf(group));
+  else
+    button = new QPushButton(ToQt(label), ParentOf(group));
+  auto* gadget = new TGadget(Place(button, x, y, w, h), nullptr);
+  // clicked comes only from the user (mouse or keyboard), after the box has toggled.
+  QObject::connect(button, &QAbstractButton::clicked, gadget,
+                   [gadget](bool checked) { PostEvent(GadgetAction, gadget, checked ? 1 : 0); });
+  return gadget;
+}
+
+TGadget* CreateTextField(int x, int y, int w, int h, TGadget* group, int style) {
+  auto* field = Place(new QLineEdit(ParentOf(group)), x, y, w, h);
+  if (style & 1) field->setEchoMode(QLineEdit::Password);
+  auto* gadget = new TGadget(field, nullptr);
+  // textEdited comes for every change the user makes (typing, deleting, pasting, cutting, undo),
+  // never for setText.
+  QObject::connect(field, &QLineEdit::textEdited, gadget, [gadget] { PostEvent(GadgetAction, gadget); });
+  field->installEventFilter(new FocusWatch(gadget));
+  return gadget;
+}
+
+TGadget* CreateLabel(TextView text, int x, int y, int w, int h, TGadget* group, int style) {
+  auto* label = Place(new QLabel(ToQt(text), ParentOf(group)), x, y, w, h);
+  label->setAlignment((style & LabelCenter) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+  return new TGadget(label, nullptr);
+}
+
+TGadget* CreateComboBox(int x, int y, int w, int h, TGadget* group, int /*style*/) {
+  auto* list = Place(new ComboBox(ParentOf(group)), x, y, w, h);
+  auto* gadget = new TGadget(list, nullptr);
+  list->gadget = gadget;
+  // activated comes only from the user, also when the entry stays the same; Windows behaviour
+  // reports only a change against the entry last selected by either side.
+  QObject::connect(list, &QComboBox::activated, gadget, [gadget](int index) {
+    if (Active != Behaviour::Windows || index == gadget->lastIndex) return;
+    gadget->lastIndex = index;
+    PostEvent(GadgetAction, gadget, index);
+  });
+  return gadget;
+}
+
+void FreeGadget(TGadget* gadget) { delete gadget->widget; }
+
+int SetButtonState(TGadget* box, int state) {
+  if (auto* button = qobject_cast<QAbstractButton*>(box->widget)) button->setChecked(state != 0);
+  return 0;
+}
+
+int ButtonState(TGadget* box) {
+  auto* button = qobject_cast<QAbstractButton*>(box->widget);
+  return button && button->isChecked() ? 1 : 0;
+}
+
+int SetGadgetToolTip(TGadget* gadget, TextView tip) {
+  gadget->widget->setToolTip(ToQt(tip));
+  return 0;
+}
+
+int SetGadgetText(TGadget* gadget, TextView text) {
+  QWidget* widget = gadget->widget;
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+    if (Active == Behaviour::MacOS) {
+      field->setText(ToQt(text));
+      return 0;
+    }
+    // Keep the caret and the selection at the same offsets, as far as the new text reaches.
+    const int cursor = field->cursorPosition();
+    const int anchor = field->hasSelectedText()
+                           ? (cursor == field->selectionStart() ? field->selectionEnd() : field->selectionStart())
+                           : cursor;
+    field->setText(ToQt(text));
+    const int length = static_cast<int>(text.size());
+    const int newCursor = std::min(cursor, length);
+    const int newAnchor = std::min(anchor, length);
+    if (newAnchor == newCursor)
+      field->setCursorPosition(newCursor);
+    else
+      field->setSelection(newAnchor, newCursor - newAnchor);
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(ToQt(text));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(ToQt(text));
+  } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+    box->setTitle(ToQt(text));
+  } else if (widget->isWindow()) {
+    widget->setWindowTitle(ToQt(text));
+  }
+  return 0;
+}
+
+Text GadgetText(TGadget* gadget) {
+  QWidget* widget = gadget->widget;
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) return FromQt(field->text());
+  if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return FromQt(box->title());
+  if (auto* list = qobject_cast<QComboBox*>(widget)) return FromQt(list->currentText());
+  return FromQt(widget->windowTitle());
+}
+
+int AddGadgetItem(TGadget* list, TextView text, int flags, int /*icon*/, TextView tip, void* /*extra*/) {
+  auto* combo = qobject_cast<QComboBox*>(list->widget);
+  if (!combo) return 0;
+  const int selected = combo->currentIndex();
+  combo->addItem(ToQt(text));
+  const int added = combo->count() - 1;
+  if (!tip.empty()) combo->setItemData(added, ToQt(tip), Qt::ToolTipRole);
+  // The toolkit selects the first entry of an empty list by itself; only the flag selects here.
+  SelectGadgetItem(list, (flags & ItemSelected) ? added : selected);
+  return 0;
+}
+
+int SelectGadgetItem(TGadget* list, int index) {
+  if (auto* combo = qobject_cast<QComboBox*>(list->widget)) {
+    combo->setCurrentIndex(index);
+    list->lastIndex = combo->currentIndex();
+  }
+  return 0;
+}
+
+int SelectedGadgetItem(TGadget* list) {
+  auto* combo = qobject_cast<QComboBox*>(list->widget);
+  return combo ? combo->currentIndex() : -1;
+}
+
+int SetStatusText(TGadget* window, TextView text) {
+  if (window->status) window->status->setText(ToQt(text));
+  return 0;
+}
+
+int PostEvent(int id, TGadget* source, int data) {
+  if (id == GadgetAction || id == WindowMove || id == WindowSize) {
+    auto waiting = std::find_if(Queue.begin(), Queue.end(),
+                                [&](const Event& e) { return e.id == id && e.source == source; });
+    if (waiting != Queue.end()) {
+      waiting->data = data;
+      return 1;
+    }
+  }
+  if (Queue.size() >= QueueLimit) return 0;
+  Queue.push_back({id, source, data});
+  return 1;
+}
+
+namespace {
+int TakeEvent() {
+  Current = Queue.front();
+  Queue.pop_front();
+  return Current.id;
+}
+}  // namespace
+
+int WaitEvent() {
+  while (Queue.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return TakeEvent();
+}
+
+int PollEvent() {
+  QCoreApplication::processEvents();
+  if (Queue.empty()) {
+    Current = {};
+    return 0;
+  }
+  return TakeEvent();
+}
+
+int EventID() { return Current.id; }
+TGadget* EventSource() { return Current.source; }
+int EventData() { return Current.data; }
+void FlushEvents() {
+  Queue.clear();
+  Current = {};
+}
+
+std::intptr_t ActiveWindow() {
+  QWidget* window = QApplication::activeWindow();
+  return window ? static_cast<std::intptr_t>(window->winId()) : 0;
+}
+
+}  // namespace plovex

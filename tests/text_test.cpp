@@ -1,0 +1,85 @@
+// The runtime's text operations, and the upper-casing of the password field.
+#include <gtest/gtest.h>
+
+#include "codec/format.h"
+#include "platform/text.h"
+
+namespace plovex {
+namespace {
+
+TEST(Text, MidCountsFromOne) {
+  EXPECT_EQ(Mid(u"0B,Z0,M0,", 4, 2), u"Z0");
+  EXPECT_EQ(Mid(u"ABC", 3, 5), u"C");
+  EXPECT_EQ(Mid(u"ABC", 4, 1), u"");
+}
+
+TEST(Text, InstrGivesTheOneBasedPositionOrZero) {
+  EXPECT_EQ(Instr(u"0B,Z0,M0,", u"M0,", 1), 7);
+  EXPECT_EQ(Instr(u"0B,Z0,M0,", u"B,Z", 4), 0);
+  EXPECT_EQ(Instr(u"ABC", u"c", 1), 0);
+}
+
+TEST(Text, LeftKeepsTheFirstUnits) {
+  EXPECT_EQ(Left(u"ABCDEFGHIJKL", 10), u"ABCDEFGHIJ");
+  EXPECT_EQ(Left(u"AB", 10), u"AB");
+}
+
+struct UpperCase {
+  const char* name;
+  char16_t from;
+  char16_t to;
+  friend void PrintTo(const UpperCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UpperUnitCase : public testing::TestWithParam<UpperCase> {};
+
+TEST_P(UpperUnitCase, Maps) { EXPECT_EQ(UpperUnit(GetParam().from), GetParam().to); }
+
+INSTANTIATE_TEST_SUITE_P(Upper, UpperUnitCase, testing::Values(
+    UpperCase{"LowerA", u'a', u'A'},
+    UpperCase{"LowerZ", u'z', u'Z'},
+    UpperCase{"AcuteAccentB4Unchanged", 0x00B4, 0x00B4},
+    UpperCase{"NbspUnchanged", 0x00A0, 0x00A0},
+    UpperCase{"MicroSign", 0x00B5, 0x039C},
+    UpperCase{"YWithDiaeresis", 0x00FF, 0x0178},
+    UpperCase{"DotlessI", 0x0131, u'I'},
+    UpperCase{"LongS", 0x017F, u'S'},
+    UpperCase{"DigraphUpperToTitle", 0x01C4, 0x01C5},
+    UpperCase{"DigraphTitleStays", 0x01C5, 0x01C5},
+    UpperCase{"DigraphLowerToTitle", 0x01C6, 0x01C5},
+    UpperCase{"DigraphDzLowerToTitle", 0x01F3, 0x01F2},
+    UpperCase{"TurnedAAddedIn51", 0x0250, 0x2C6F},
+    UpperCase{"SwashTailSAddedIn52Unchanged", 0x023F, 0x023F},
+    UpperCase{"TurnedHAddedIn60Unchanged", 0x0265, 0x0265},
+    UpperCase{"GeorgianUnchanged", 0x10D0, 0x10D0},
+    UpperCase{"FullWidthA", 0xFF41, 0xFF21},
+    UpperCase{"LoneHighSurrogate", 0xD83D, 0xD83D},
+    UpperCase{"LoneLowSurrogate", 0xDE00, 0xDE00}),
+    [](const testing::TestParamInfo<UpperCase>& info) { return info.param.name; });
+
+TEST(Upper, BelowB5OnlyLowerCaseLettersChange) {
+  for (char16_t unit = 0; unit < 0x00B5; ++unit) {
+    const bool lower = unit >= u'a' && unit <= u'z';
+    EXPECT_EQ(UpperUnit(unit), lower ? unit - 0x20 : unit) << std::hex << int(unit);
+  }
+}
+
+TEST(Upper, OnlyDotlessIAndLongSBecomePasswordCharacters) {
+  // The characters that any position of a password can hold.
+  Text used(NormalRooms);
+  for (const SetPosition& position : BitTable) used += position.chars;
+  for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    const auto from = static_cast<char16_t>(unit);
+    const char16_t to = UpperUnit(from);
+    if (to == from || (from >= u'a' && from <= u'z') || used.find(to) == Text::npos) continue;
+    EXPECT_TRUE(from == 0x0131 || from == 0x017F) << std::hex << int(from) << " becomes " << int(to);
+  }
+}
+
+TEST(Upper, KeepsLengthAndSurrogatePairs) {
+  const Text text = u"ab\U0001F600\u0131";
+  EXPECT_EQ(Upper(text), u"AB\U0001F600I");
+}
+
+}  // namespace
+}  // namespace plovex
