@@ -91,10 +91,13 @@ class ComboBox : public QComboBox {
     opened = true;
     QComboBox::showPopup();
   }
+  // The toolkit closes the list before it applies the pick, so the report waits until the pick
+  // has been applied; it is dropped with the list if the list goes first.
   void hidePopup() override {
     QComboBox::hidePopup();
     if (std::exchange(opened, false) && Active == Behaviour::MacOS)
-      PostEvent(GadgetAction, gadget, currentIndex());
+      QMetaObject::invokeMethod(
+          this, [this] { PostEvent(GadgetAction, gadget, currentIndex()); }, Qt::QueuedConnection);
   }
 
  private:

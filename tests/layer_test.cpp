@@ -1,1 +1,272 @@
-// placeholder
+// The control layer's events, shown on a small window of real widgets driven by simulated input:
+// what each kind of control posts for the user's actions and not for the program's writes, the
+// caret of the text field, the lists' two behaviours, closing, and the queue's order, merging and
+// limit.
+#include <QCloseEvent>
+#include <ostream>
+#include <vector>
+
+#include "platform/app.h"
+#include "window_fixture.h"
+
+namespace plovex {
+namespace {
+
+using namespace testing_support;
+
+struct Posted {
+  int id;
+  TGadget* source;
+  int data;
+  bool operator==(const Posted&) const = default;
+  friend void PrintTo(const Posted& e, std::ostream* os) {
+    *os << "{0x" << std::hex << e.id << std::dec << ", " << e.source << ", " << e.data << "}";
+  }
+};
+using Events = std::vector<Posted>;
+
+// Takes every waiting event out of the queue, oldest first.
+Events Drain() {
+  Events events;
+  while (PollEvent() != 0) events.push_back({EventID(), EventSource(), EventData()});
+  return events;
+}
+
+// As Drain, keeping only the events with this id (a desktop's window manager adds activations and
+// focus changes of its own around a list's popup).
+Events Drain(int id) {
+  Events events;
+  for (const Posted& e : Drain())
+    if (e.id == id) events.push_back(e);
+  return events;
+}
+
+class LayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBehaviour(Behaviour::Windows);
+    FlushEvents();
+    window = CreateWindow(u"Layer", 40, 40, 300, 110, nullptr, WindowTitleBar | WindowStatusBar | WindowClientCoords);
+    box = CreateButton(u"Box", 8, 8, 100, 23, window, ButtonCheckBox);
+    field = CreateTextField(8, 40, 120, 20, window, TextFieldPlain);
+    list = CreateComboBox(8, 70, 200, 23, window, ComboBoxList);
+    AddGadgetItem(list, u"zero", ItemSelected);
+    AddGadgetItem(list, u"one");
+    AddGadgetItem(list, u"two");
+    QApplication::setActiveWindow(GadgetWidget(window));
+    Drain();
+  }
+  void TearDown() override {
+    SetBehaviour(Behaviour::Windows);
+    FreeGadget(window);
+    FlushEvents();
+  }
+
+  void TypeIntoField(const QString& keys) {
+    FieldOf(field)->setFocus();
+    QTest::keyClicks(FieldOf(field), keys);
+  }
+
+  TGadget* window = nullptr;
+  TGadget* box = nullptr;
+  TGadget* field = nullptr;
+  TGadget* list = nullptr;
+};
+
+TEST_F(LayerTest, CheckBoxTogglesThenPostsItsNewState) {
+  Click(box);
+  EXPECT_EQ(ButtonState(box), 1);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, box, 1}}));
+  Click(box);
+  EXPECT_EQ(ButtonState(box), 0);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, box, 0}}));
+  CheckBoxOf(box)->setFocus();
+  QTest::keyClick(CheckBoxOf(box), Qt::Key_Space);
+  EXPECT_EQ(ButtonState(box), 1);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, box, 1}}));
+}
+
+TEST_F(LayerTest, ProgramWritesPostNothing) {
+  SetButtonState(box, 1);
+  SetGadgetText(field, u"abc");
+  SelectGadgetItem(list, 2);
+  AddGadgetItem(list, u"three", ItemSelected);
+  SetStatusText(window, u"status");
+  EXPECT_EQ(Drain(), Events{});
+  EXPECT_EQ(ButtonState(box), 1);
+  EXPECT_EQ(Narrow(GadgetText(field)), "abc");
+  EXPECT_EQ(SelectedGadgetItem(list), 3);
+}
+
+TEST_F(LayerTest, TextFieldPostsEveryEditWithDataZeroAndItsLossOfFocus) {
+  TypeIntoField("ab");
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));  // the second key merges into the first
+  QTest::keyClick(FieldOf(field), Qt::Key_Backspace);
+  EXPECT_EQ(Narrow(GadgetText(field)), "a");
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));
+  QTest::keyClick(FieldOf(field), Qt::Key_Tab);
+  EXPECT_FALSE(FieldOf(field)->hasFocus());
+  EXPECT_EQ(Drain(), (Events{{GadgetLostFocus, field, 0}}));
+}
+
+// The caret, and the other end of the selection, where the user left them.
+struct Caret {
+  int anchor;
+  int cursor;
+  bool operator==(const Caret&) const = default;
+  friend void PrintTo(const Caret& c, std::ostream* os) { *os << "anchor " << c.anchor << ", cursor " << c.cursor; }
+};
+
+Caret CaretOf(QLineEdit* field) {
+  const int cursor = field->cursorPosition();
+  if (!field->hasSelectedText()) return {cursor, cursor};
+  return {cursor == field->selectionStart() ? field->selectionEnd() : field->selectionStart(), cursor};
+}
+
+// Moves the caret to anchor with the arrow keys, then selects with Shift up to cursor.
+void PlaceCaret(QLineEdit* field, Caret caret) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Home);
+  for (int i = 0; i < caret.anchor; ++i) QTest::keyClick(field, Qt::Key_Right);
+  for (int i = caret.anchor; i < caret.cursor; ++i) QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+  for (int i = caret.anchor; i > caret.cursor; --i) QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+  ASSERT_EQ(CaretOf(field), caret);
+}
+
+struct CaretCase {
+  const char* name;
+  Caret before;
+  const char16_t* text;  // written over "DWJ03ANWBY"
+  Caret after;
+  friend void PrintTo(const CaretCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FieldCaret : public LayerTest, public ::testing::WithParamInterface<CaretCase> {};
+
+TEST_P(FieldCaret, ProgramsTextKeepsTheCaretAsFarAsTheTextReaches) {
+  const CaretCase& c = GetParam();
+  SetGadgetText(field, u"DWJ03ANWBY");
+  PlaceCaret(FieldOf(field), c.before);
+  SetGadgetText(field, c.text);
+  EXPECT_EQ(Narrow(GadgetText(field)), Narrow(c.text));
+  EXPECT_EQ(CaretOf(FieldOf(field)), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layer, FieldCaret, ::testing::Values(
+    CaretCase{"CaretStays", {4, 4}, u"ABCDEFGHIJ", {4, 4}},
+    CaretCase{"CaretStopsAtTheEndOfAShorterText", {8, 8}, u"ABCDE", {5, 5}},
+    CaretCase{"ForwardSelectionStays", {2, 6}, u"ABCDEFGHIJ", {2, 6}},
+    CaretCase{"BackwardSelectionStays", {6, 2}, u"ABCDEFGHIJ", {6, 2}},
+    CaretCase{"SelectionCutByAShorterText", {3, 8}, u"ABCDE", {3, 5}},
+    CaretCase{"SelectionBeyondAShorterTextCollapses", {9, 7}, u"ABCDE", {5, 5}}),
+    [](const ::testing::TestParamInfo<CaretCase>& info) { return info.param.name; });
+
+TEST_F(LayerTest, MacOSLeavesTheCaretToTheToolkit) {
+  SetBehaviour(Behaviour::MacOS);
+  SetGadgetText(field, u"DWJ03ANWBY");
+  PlaceCaret(FieldOf(field), {3, 6});
+  SetGadgetText(field, u"ABCDEFGHIJK");
+  EXPECT_EQ(CaretOf(FieldOf(field)), (Caret{11, 11}));  // QLineEdit::setText puts the caret at the end
+}
+
+TEST_F(LayerTest, WindowsListPostsOnlyAPickOfAnotherEntry) {
+  Pick(list, 0);  // selected by AddGadgetItem's flag
+  EXPECT_EQ(Drain(GadgetAction), Events{});
+  Pick(list, 2);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  Pick(list, 2);
+  EXPECT_EQ(Drain(GadgetAction), Events{});
+  SelectGadgetItem(list, 1);
+  EXPECT_EQ(Narrow(GadgetText(list)), "one");
+  Pick(list, 1);
+  EXPECT_EQ(Drain(GadgetAction), Events{});
+  Pick(list, 0);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 0}}));
+}
+
+TEST_F(LayerTest, MacOSListPostsEveryOpeningWithTheEntrySelectedAtClosing) {
+  SetBehaviour(Behaviour::MacOS);
+  ComboOf(list)->showPopup();
+  ComboOf(list)->hidePopup();
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 0}}));
+  Pick(list, 2);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  Pick(list, 2);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  SelectGadgetItem(list, 1);
+  EXPECT_EQ(Drain(GadgetAction), Events{});
+  Pick(list, 1);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 1}}));
+}
+
+TEST_F(LayerTest, MacOSQuitPostsAppTerminateAndKeepsTheWindow) {
+  SetBehaviour(Behaviour::MacOS);
+  StartEventQueue();
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+  EXPECT_EQ(Drain(), (Events{{AppTerminate, nullptr, 0}}));
+  EXPECT_TRUE(GadgetWidget(window)->isVisible());
+}
+
+TEST_F(LayerTest, CloseRequestPostsWindowCloseAndLeavesTheWindowOpen) {
+  EXPECT_FALSE(GadgetWidget(window)->close());
+  QCloseEvent close;
+  QApplication::sendEvent(GadgetWidget(window), &close);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_TRUE(GadgetWidget(window)->isVisible());
+  EXPECT_EQ(Drain(), (Events{{WindowClose, window, 0}, {WindowClose, window, 0}}));
+}
+
+TEST_F(LayerTest, ActivationPostsWindowActivateAndDeactivationNothing) {
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_EQ(Drain(WindowActivate), Events{});
+  QApplication::setActiveWindow(GadgetWidget(window));
+  EXPECT_EQ(Drain(WindowActivate), (Events{{WindowActivate, window, 0}}));
+}
+
+TEST_F(LayerTest, WaitingActionOfTheSameControlTakesTheNewDataInItsPlace) {
+  Click(box);
+  TypeIntoField("x");
+  Click(box);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, box, 0}, {GadgetAction, field, 0}}));
+}
+
+TEST_F(LayerTest, FullQueueDropsNewEventsButStillUpdatesAWaitingAction) {
+  Click(box);
+  for (int i = 1; i < 256; ++i) ASSERT_EQ(PostEvent(WindowActivate, window, i), 1) << i;
+  EXPECT_EQ(PostEvent(WindowClose, window), 0);
+  Click(box);
+  TypeIntoField("x");
+  const Events events = Drain();
+  ASSERT_EQ(events.size(), 256u);
+  EXPECT_EQ(events.front(), (Posted{GadgetAction, box, 0}));
+  EXPECT_EQ(events.back(), (Posted{WindowActivate, window, 255}));
+}
+
+TEST_F(LayerTest, EventsComeOutInTheOrderTheyWentIn) {
+  PostEvent(GadgetLostFocus, field, 3);
+  PostEvent(GadgetAction, list, 2);
+  PostEvent(WindowClose, window);
+  EXPECT_EQ(WaitEvent(), GadgetLostFocus);
+  EXPECT_EQ(EventSource(), field);
+  EXPECT_EQ(EventData(), 3);
+  EXPECT_EQ(WaitEvent(), GadgetAction);
+  EXPECT_EQ(EventSource(), list);
+  EXPECT_EQ(EventData(), 2);
+  EXPECT_EQ(WaitEvent(), WindowClose);
+  EXPECT_EQ(EventSource(), window);
+  EXPECT_EQ(PollEvent(), 0);
+}
+
+// Clearing the boxes, writing the initial password and filling the lists raise no action.
+TEST(BuildingTheWindow, PostsNoGadgetAction) {
+  SetBehaviour(Behaviour::Windows);
+  FlushEvents();
+  BuildWindow();
+  EXPECT_EQ(Drain(GadgetAction), Events{});
+  FreeGadget(EditWindow);
+  FlushEvents();
+}
+
+}  // namespace
+}  // namespace plovex
