@@ -33,7 +33,7 @@ struct Progress {
   int room = 1;
 
   bool Has(Entry e) const { return entries[static_cast<std::size_t>(e)]; }
-  void Set(Entry e, bool on = true) { entries.set(static_cast<std::size_t>(e), on); }
+  void Set(Entry e, bool on = true) { entries[static_cast<std::size_t>(e)] = on; }
   friend bool operator==(const Progress&, const Progress&) = default;
 };
 
