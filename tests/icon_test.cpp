@@ -1,5 +1,5 @@
-// The program's icon: the icon group file that the Windows executable carries and that the other
-// builds hold as a Qt resource, and the window icon that SetIcon gives the window.
+// The program's icon: the icon group that the Windows executable carries, the icon that the other
+// builds hold as Qt resources, and the window icon that SetIcon gives the window.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -146,10 +146,14 @@ QSet<int> Widths(const QIcon& icon) {
   return widths;
 }
 
-const QSet<int> kAllWidths{16, 24, 32, 48, 64, 128, 256};
+// The sizes of the icon built into the executable as a resource.
+const QSet<int> kResourceWidths{16, 24, 32, 48, 64};
 
 TEST(IconResource, IsBuiltInWithEverySize) {
-  EXPECT_EQ(Widths(QIcon(QStringLiteral(":/DorvPlovex.ico"))), kAllWidths);
+  QSet<int> widths;
+  for (int width : kResourceWidths)
+    if (!QIcon(QStringLiteral(":/DorvPlovex-%1.png").arg(width)).availableSizes().isEmpty()) widths.insert(width);
+  EXPECT_EQ(widths, kResourceWidths);
 }
 
 Text Path(const QString& path) { return path.toStdU16String(); }
@@ -158,7 +162,7 @@ TEST(SetIcon, GivesTheWindowTheIconOfTheRunningExecutable) {
   QWidget window;
   ASSERT_TRUE(window.windowIcon().isNull());
   EXPECT_EQ(SetIcon(Path(QCoreApplication::applicationFilePath()), static_cast<std::intptr_t>(window.winId())), 0);
-  EXPECT_EQ(Widths(window.windowIcon()), kAllWidths);
+  EXPECT_EQ(Widths(window.windowIcon()), kResourceWidths);
 }
 
 TEST(SetIcon, LeavesTheWindowAsItWasForAnotherFile) {

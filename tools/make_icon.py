@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes window/icon/DorvPlovex.ico, the program's icon group, from window/icon/DorvPlovex.svg.
 
+Also writes DorvPlovex-16.png to DorvPlovex-64.png beside the .ico: the icon built into the
+executable as a Qt resource where executables carry no icon of their own.
+
 Usage: /usr/bin/python3 tools/make_icon.py [SVG [ICO]]
        (defaults: window/icon/DorvPlovex.svg and window/icon/DorvPlovex.ico next to this script's
        parent folder)
@@ -26,6 +29,9 @@ import sys
 from PIL import Image
 
 BITMAP_SIZES = (128, 64, 48, 32, 24, 16)
+# The icon that the other systems' executables carry as a Qt resource: the sizes that window
+# managers and task bars show, as PNG files, which the toolkit reads without a plugin.
+RESOURCE_SIZES = (16, 24, 32, 48, 64)
 
 
 def render(svg: pathlib.Path, size: int) -> Image.Image:
@@ -116,6 +122,10 @@ def main(argv):
     ico = pathlib.Path(argv[2]) if len(argv) > 2 else folder / "DorvPlovex.ico"
     ico.write_bytes(icon_group(svg))
     print(f"wrote {ico}")
+    for size in RESOURCE_SIZES:
+        png = ico.with_name(f"{ico.stem}-{size}.png")
+        png.write_bytes(png_image(render(svg, size)))
+        print(f"wrote {png}")
 
 
 if __name__ == "__main__":
