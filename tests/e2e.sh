@@ -1,0 +1,206 @@
+#!/bin/bash
+# The real executable on a virtual X display under a window manager, used as a person would: it
+# looks where the window stands, clicks check boxes, types a password, picks a hidden mode, reads
+# the password field through the clipboard, and closes the window through the window manager.
+#
+# Usage: e2e.sh EXECUTABLE OUTPUT_DIR
+# Leaves screenshots of the screen in OUTPUT_DIR: e2e-start.png as the program starts, e2e.png after
+# the hidden-mode pick, and e2e-failure.png when a step fails. Exits 0 when every step passed, non-zero with a message on the first failure.
+set -u
+
+exe=${1:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
+out=${2:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/plovex-e2e.XXXXXX") || { echo "e2e: FAIL: no temporary directory" >&2; exit 1; }
+xvfb_pid=
+wm_pid=
+app_pid=
+
+stop() {  # stop PID: ends a process that this script started, and reaps it
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null
+  for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+cleanup() {
+  stop "$app_pid"
+  stop "$wm_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'fail "interrupted"' INT TERM HUP
+
+step() { echo "e2e: $*"; }
+fail() {
+  echo "e2e: FAIL: $*" >&2
+  if [ -n "$xvfb_pid" ] && [ -n "${DISPLAY:-}" ]; then
+    timeout 10 import -window root "$out/e2e-failure.png" 2>/dev/null &&
+      echo "e2e: the screen at the failure is in $out/e2e-failure.png" >&2
+  fi
+  if [ -s "$work/stderr" ]; then
+    echo "e2e: the program's stderr:" >&2
+    cat "$work/stderr" >&2
+  fi
+  exit 1
+}
+
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds}s waiting for $what"
+    sleep 0.1
+  done
+}
+
+app_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
+
+for tool in Xvfb openbox xdotool xclip xwininfo xprop import timeout; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+[ -x "$exe" ] || fail "no executable at $exe"
+mkdir -p "$out" || fail "cannot create $out"
+rm -f "$out/e2e.png" "$out/e2e-start.png" "$out/e2e-failure.png"
+
+# ---- The display, the window manager and the program ---------------------------------------------
+
+# Xvfb picks a free display number itself and writes it to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_known() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+wait_for 20 "Xvfb to start" display_known
+kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+step "Xvfb on display $DISPLAY"
+
+# The window manager with its stock configuration, not the user's.
+mkdir -p "$work/config"
+XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() { timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 20 "openbox to manage the screen" wm_ready
+
+mkdir -m 700 "$work/runtime"
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$exe" >"$work/stdout" 2>"$work/stderr" &
+app_pid=$!
+
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
+[ -n "$wid" ] || fail "no visible window named \"Password Generator\" within 20s"
+app_running || fail "the program ended on its own"
+title=$(timeout 5 xdotool getwindowname "$wid")
+[ "$title" = "Grellwick 2: Vantorrow - Password Generator" ] || fail "window title is \"$title\""
+step "window $wid: \"$title\""
+
+# ---- Where the window stands ---------------------------------------------------------------------
+
+# The program's own top-level X window is the client area followed by the status bar; openbox
+# reparents it into a frame of its own. xwininfo gives its absolute upper-left corner in root
+# coordinates, which does not depend on the frame (xdotool getwindowgeometry adds the frame's
+# offsets under a reparenting window manager, so it is printed but not checked).
+info=$(timeout 5 xwininfo -id "$wid") || fail "xwininfo failed"
+field_of_info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$info"; }
+ax=$(field_of_info "Absolute upper-left X")
+ay=$(field_of_info "Absolute upper-left Y")
+width=$(field_of_info "^ *Width")
+height=$(field_of_info "^ *Height")
+extents=$(timeout 5 xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //')
+step "client window at $ax,$ay, ${width}x$height; frame extents (left, right, top, bottom) $extents;" \
+  "xdotool reports: $(timeout 5 xdotool getwindowgeometry "$wid" | tr '\n' ' ')"
+[ "$ax,$ay" = "610,186" ] || fail "the client area's top-left corner is at $ax,$ay, expected 610,186"
+[ "$width" = 529 ] || fail "the client area is $width wide, expected 529"
+# 321 for the client area, plus a status bar of a few text lines at most.
+{ [ "$height" -gt 321 ] && [ "$height" -le 361 ]; } ||
+  fail "the window is $height high, expected 321 plus a status bar"
+IFS=', ' read -r frame_left _ frame_top _ <<<"$extents"
+[ "${frame_top:-0}" -gt 0 ] || fail "openbox gave the window no title bar (frame extents: $extents)"
+step "frame's outer top-left corner at $((ax - frame_left)),$((ay - frame_top))"
+
+# ---- Using it --------------------------------------------------------------------------------------
+
+# Screen points, from the window's client area and the layout of its controls. A group's children
+# start 4 pixels right of and 16 below the group's corner; a check box is clicked 8 pixels in and
+# at half its height of 23, on its box.
+box_x() { echo $((ax + $1 + 4 + $2 + 8)); }  # box_x GROUP_X BOX_X
+box_y() { echo $((ay + $1 + 16 + $2 + 11)); }  # box_y GROUP_Y BOX_Y
+boss1=("$(box_x 148 7)" "$(box_y 63 5)")
+key1=("$(box_x 395 7)" "$(box_y 63 14)")
+map=("$(box_x 14 9)" "$(box_y 63 104)")
+field=($((ax + 81 + 57)) $((ay + 34 + 10)))
+special=($((ax + 78 + 215)) $((ay + 292 + 11)))
+
+click() {  # click X Y
+  app_running || fail "the program ended on its own"
+  timeout 5 xdotool mousemove "$1" "$2" click 1 || fail "could not click at $1,$2"
+}
+keys() { timeout 10 xdotool key --delay 40 "$@" || fail "could not press $*"; }
+
+# What the field shows, read as a user would: click into it, select all, copy, and paste
+# elsewhere (here: the clipboard's contents on stdout).
+read_field() {
+  click "${field[@]}"
+  keys ctrl+a ctrl+c
+  timeout 3 xclip -o -selection clipboard 2>/dev/null
+}
+
+expect_field() {  # expect_field TEXT WHAT: the field shows TEXT after the user's action WHAT
+  local deadline=$((SECONDS + 10)) text
+  while :; do
+    text=$(read_field)
+    if [ "$text" = "$1" ]; then
+      step "the field shows $1 $2"
+      return
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "the field shows \"$text\" $2, expected \"$1\""
+    sleep 0.2
+  done
+}
+
+timeout 10 import -window root "$out/e2e-start.png" || fail "could not take the screenshot at start"
+expect_field DWJ03ANWBY "at start"
+click "${boss1[@]}"
+expect_field DW203ANWBY "after ticking Boss 1"
+click "${key1[@]}"
+expect_field DWM03ANWBY "after ticking key 1"
+click "${boss1[@]}"
+expect_field 'DW?03ANWBY' "after clearing Boss 1 again"
+
+# Typing Boss 1 and Map's password in lower case: the decoder upper-cases it, ticks Boss 1 and Map
+# and clears key 1, so clearing Map leaves Boss 1 alone.
+click "${field[@]}"
+keys ctrl+a
+timeout 10 xdotool type --delay 40 dw203anwbh || fail "could not type"
+expect_field DW203ANWBH "after typing dw203anwbh"
+click "${map[@]}"
+expect_field DW203ANWBY "after clearing Map, which the typed password had ticked"
+
+# The hidden-mode list: open it with a click, move down to entry 4 and choose it.
+popup_open() { [ "$(timeout 2 xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
+click "${special[@]}"
+wait_for 5 "the hidden-mode list to open" popup_open
+keys Down Down Down Down Return
+expect_field MERIDAVLUN "after picking the fourth hidden mode"
+
+timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
+timeout 10 import -window root "$out/e2e.png" || fail "could not take the screenshot"
+step "screenshot in $out/e2e.png"
+
+# ---- Closing ---------------------------------------------------------------------------------------
+
+window_active() { [ "$(timeout 2 xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+wait_for 5 "the window to be the active one" window_active
+# Alt+F4 is the stock openbox binding that sends the active window a close request.
+keys alt+F4
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 10 "the program to end after the close request" app_ended
+wait "$app_pid"
+code=$?
+app_pid=
+[ "$code" -eq 0 ] || fail "the program ended with exit code $code, expected 0"
+[ -s "$work/stderr" ] && fail "the program wrote to stderr"
+step "closed through the window manager: exit code 0, nothing on stderr"
+echo "e2e: all steps passed"
