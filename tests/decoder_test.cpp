@@ -8,9 +8,6 @@
 namespace plovex::testing_support {
 namespace {
 
-constexpr const char* AllClear = "0000000000000000000000000000000";
-constexpr const char* EnterTen = "Enter exactly 10 Characters";
-constexpr const char* Invalid = "Invalid Password";
 
 // What the window shows before every case: boss 1, key 2 and the map ticked, Easy, room 20, as the
 // encoder wrote it.

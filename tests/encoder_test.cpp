@@ -9,7 +9,6 @@
 namespace plovex::testing_support {
 namespace {
 
-constexpr const char* AllClear = "0000000000000000000000000000000";
 constexpr const char* AllTicked = "1111111111111111111111111111111";
 
 // Only the characters at the given 1-based positions differ between the two passwords.

@@ -5,7 +5,6 @@
 namespace plovex::testing_support {
 namespace {
 
-constexpr const char* AllClear = "0000000000000000000000000000000";
 // Keys 1 to 3, triple jump, feather and wall grip.
 constexpr const char* Challenge = "0000000000000000000011101000110";
 constexpr const char* WallGripOnly = "0000000000000000000000000000010";
@@ -82,7 +81,7 @@ TEST_P(Reached, ShowsTheMode) {
     TypeKeys(code.left(9));
     Shown shorter = base;
     shorter.field = QString::fromLatin1(mode.code).left(9).toStdString();
-    shorter.status = "Enter exactly 10 Characters";
+    shorter.status = EnterTen;
     EXPECT_EQ(WindowShows(), shorter);
     TypeKeys(code.mid(9));
   }
@@ -138,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(HiddenMode, PastedText, testing::Values(
     PastedCase{"CodeWithMoreBehind", "tracepod!!DWJ03ANWBY", {"TRACEPOD!!", "Debug Mode", AllClear, 1, 0, 9}},
     PastedCase{"CodeWithOneCharacterBehind", "BRUTEX!!!!!",
                {"BRUTEX!!!!", "Challenge Level 1 Save Point", Challenge, 1, 0, 3}},
-    PastedCase{"LastCharacterDiffers", "HARPWELLOX", {"HARPWELLOX", "Invalid Password", AllClear, 1, 0, 0}},
-    PastedCase{"FirstCharacterDiffers", "NERIDAVLUN", {"NERIDAVLUN", "Invalid Password", AllClear, 1, 0, 0}},
-    PastedCase{"CodeBehindALeadingSpace", " HARPWELLOQ", {" HARPWELLO", "Invalid Password", AllClear, 1, 0, 0}},
+    PastedCase{"LastCharacterDiffers", "HARPWELLOX", {"HARPWELLOX", Invalid, AllClear, 1, 0, 0}},
+    PastedCase{"FirstCharacterDiffers", "NERIDAVLUN", {"NERIDAVLUN", Invalid, AllClear, 1, 0, 0}},
+    PastedCase{"CodeBehindALeadingSpace", " HARPWELLOQ", {" HARPWELLO", Invalid, AllClear, 1, 0, 0}},
     PastedCase{"NineCharactersOfACode", "ROSEWICKE",
-               {"ROSEWICKE", "Enter exactly 10 Characters", BaseBoxes, 0, 20, 0}}),
+               {"ROSEWICKE", EnterTen, BaseBoxes, 0, 20, 0}}),
     [](const testing::TestParamInfo<PastedCase>& info) { return info.param.name; });
 
 TEST_F(HiddenModeTest, EleventhCharacterTypedBehindACodeKeepsTheMode) {

@@ -15,9 +15,6 @@ namespace {
 
 constexpr int Steps = 3000;
 constexpr unsigned DefaultSeed = 20240611;
-constexpr const char* AllClear = "0000000000000000000000000000000";
-constexpr const char* EnterTen = "Enter exactly 10 Characters";
-constexpr const char* Invalid = "Invalid Password";
 
 // What an encoder run leaves after the user changed the controls to `shown`.
 Shown Encoded(Shown shown) {

@@ -28,6 +28,11 @@ namespace plovex::testing_support {
 
 inline std::string Narrow(TextView text) { return QString::fromStdU16String(Text(text)).toStdString(); }
 
+// The box states of no box ticked, and the decoder's two messages.
+constexpr const char* AllClear = "0000000000000000000000000000000";
+constexpr const char* EnterTen = "Enter exactly 10 Characters";
+constexpr const char* Invalid = "Invalid Password";
+
 inline QCheckBox* CheckBoxOf(TGadget* box) { return static_cast<QCheckBox*>(GadgetWidget(box)); }
 inline QComboBox* ComboOf(TGadget* list) { return static_cast<QComboBox*>(GadgetWidget(list)); }
 inline QLineEdit* FieldOf(TGadget* field) { return static_cast<QLineEdit*>(GadgetWidget(field)); }
