@@ -1,6 +1,5 @@
 // The window icon on systems whose executables carry no icon of their own: the icon is built into
 // the executable as resources, one PNG file for each size.
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <QWidget>
@@ -11,9 +10,8 @@ namespace plovex {
 
 int SetIcon(TextView path, std::intptr_t window) {
   // Only the running executable's own resources can be read.
-  const QString file(reinterpret_cast<const QChar*>(path.data()), static_cast<qsizetype>(path.size()));
   QWidget* target = QWidget::find(static_cast<WId>(window));
-  if (file != QCoreApplication::applicationFilePath() || !target) return 0;
+  if (path != AppFile() || !target) return 0;
   QIcon icon;
   for (QDirIterator sizes(QStringLiteral(":/"), {QStringLiteral("DorvPlovex-*.png")}); sizes.hasNext();)
     icon.addFile(sizes.next());
