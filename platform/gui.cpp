@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStatusBar>
 #include <algorithm>
 #include <deque>
@@ -153,36 +152,25 @@ TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group
     bar->setGeometry(0, h, w, statusHeight);
   }
   client->setGeometry(0, 0, w, h);
-  if (style & WindowResizable)
-    window->resize(w, h + statusHeight);
-  else
-    window->setFixedSize(w, h + statusHeight);
+  window->setFixedSize(w, h + statusHeight);
   // A top-level widget's geometry is its inside, without the frame that the window manager adds.
   if (style & WindowClientCoords)
     window->setGeometry(x, y, w, h + statusHeight);
   else
     window->move(x, y);
-  if (!(style & WindowHidden)) window->show();
+  window->show();
   return gadget;
 }
 
-TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int style, TextView title) {
-  if (style != PanelGroup) {
-    auto* panel = Place(new QWidget(ParentOf(group)), x, y, w, h);
-    return new TGadget(panel, panel);
-  }
+TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int /*style*/, TextView title) {
   // A titled frame; its client area starts 4 pixels in and 16 down, and is 8 narrower, 20 lower.
   auto* box = Place(new QGroupBox(ToQt(title), ParentOf(group)), x, y, w, h);
   auto* client = Place(new QWidget(box), 4, 16, w - 8, h - 20);
   return new TGadget(box, client);
 }
 
-TGadget* CreateButton(TextView label, int x, int y, int w, int h, TGadget* group, int style) {
-  QAbstractButton* button = nullptr;
-  if (style == ButtonCheckBox)
-    button = new QCheckBox(ToQt(label), ParentOf(group));
-  else
-    button = new QPushButton(ToQt(label), ParentOf(group));
+TGadget* CreateButton(TextView label, int x, int y, int w, int h, TGadget* group, int /*style*/) {
+  auto* button = new QCheckBox(ToQt(label), ParentOf(group));
   auto* gadget = new TGadget(Place(button, x, y, w, h), nullptr);
   // clicked comes only from the user (mouse or keyboard), after the box has toggled.
   QObject::connect(button, &QAbstractButton::clicked, gadget,
@@ -190,9 +178,8 @@ TGadget* CreateButton(TextView label, int x, int y, int w, int h, TGadget* group
   return gadget;
 }
 
-TGadget* CreateTextField(int x, int y, int w, int h, TGadget* group, int style) {
+TGadget* CreateTextField(int x, int y, int w, int h, TGadget* group, int /*style*/) {
   auto* field = Place(new QLineEdit(ParentOf(group)), x, y, w, h);
-  if (style & 1) field->setEchoMode(QLineEdit::Password);
   auto* gadget = new TGadget(field, nullptr);
   // textEdited comes for every change the user makes (typing, deleting, pasting, cutting, undo),
   // never for setText.

@@ -23,13 +23,12 @@ inline constexpr int WindowSize = 0x4002;
 inline constexpr int WindowClose = 0x4003;
 inline constexpr int WindowActivate = 0x4004;
 
-// Window style bits; a window without ClientCoords is placed and sized by its outer frame.
+// Window style bits. Windows are shown at once and cannot be resized; one without ClientCoords is
+// placed by its outer frame.
 inline constexpr int WindowTitleBar = 1;
-inline constexpr int WindowResizable = 2;
 inline constexpr int WindowStatusBar = 8;
 inline constexpr int WindowClientCoords = 32;
-inline constexpr int WindowHidden = 64;
-// Control styles.
+// Control styles: the only ones there are.
 inline constexpr int PanelGroup = 3;    // titled group frame
 inline constexpr int ButtonCheckBox = 2;
 inline constexpr int TextFieldPlain = 0;
