@@ -2,9 +2,9 @@
 // over a few hundred varied inputs taken in turn so that no single input's branches are learnt.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
+#include "bench/random_selections.h"
 #include "codec/format.h"
 
 namespace plovex {
@@ -12,21 +12,9 @@ namespace {
 
 constexpr std::size_t InputCount = 512;  // a power of two: the index wraps with a mask
 
-std::vector<Progress> RandomSelections() {
-  std::mt19937 random(20240601);
-  std::bernoulli_distribution coin(0.5);
-  std::uniform_int_distribution<int> room(1, RoomCount);
-  std::vector<Progress> selections(InputCount);
-  for (Progress& progress : selections) {
-    for (int e = 0; e < EntryCount; ++e) progress.Set(static_cast<Entry>(e), coin(random));
-    progress.room = room(random);
-  }
-  return selections;
-}
-
 std::vector<Text> ValidPasswords() {
   std::vector<Text> passwords;
-  for (const Progress& progress : RandomSelections()) passwords.push_back(PasswordFromProgress(progress));
+  for (const Progress& progress : RandomSelections(InputCount)) passwords.push_back(PasswordFromProgress(progress));
   return passwords;
 }
 
@@ -39,7 +27,7 @@ std::vector<Text> InvalidPasswords() {
 }
 
 void BM_PasswordFromProgress(benchmark::State& state) {
-  const std::vector<Progress> selections = RandomSelections();
+  const std::vector<Progress> selections = RandomSelections(InputCount);
   std::size_t i = 0;
   for (auto _ : state) {
     Text password = PasswordFromProgress(selections[i++ & (InputCount - 1)]);

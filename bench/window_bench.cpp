@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/random_selections.h"
 #include "codec/format.h"
 #include "platform/gui.h"
 #include "platform/qt_gadget.h"
@@ -71,18 +72,6 @@ struct OpenWindow {
     PlovexStarted = 0;
   }
 };
-
-std::vector<Progress> RandomSelections(std::size_t count) {
-  std::mt19937 random(20240601);
-  std::bernoulli_distribution coin(0.5);
-  std::uniform_int_distribution<int> room(1, RoomCount);
-  std::vector<Progress> selections(count);
-  for (Progress& progress : selections) {
-    for (int e = 0; e < EntryCount; ++e) progress.Set(static_cast<Entry>(e), coin(random));
-    progress.room = room(random);
-  }
-  return selections;
-}
 
 // The check boxes in the order of the flags.
 std::array<TGadget*, FlagCount> BoxesByFlag() {

@@ -35,11 +35,7 @@ class DecoderTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ClickTo(BaseBoxes);
-    Pick(cobDifficulty, 0);
-    Settle();
-    Pick(cobRoom, 20);
-    Settle();
+    ShowEasy(BaseBoxes, 20);
     ASSERT_EQ(WindowShows(), Base);
   }
 };

@@ -24,11 +24,7 @@ class HiddenModeTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ClickTo(BaseBoxes);
-    Pick(cobDifficulty, 0);
-    Settle();
-    Pick(cobRoom, 20);
-    Settle();
+    ShowEasy(BaseBoxes, 20);
     base = WindowShows();
   }
   Shown base;

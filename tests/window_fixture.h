@@ -103,6 +103,16 @@ inline void ClickTo(const std::string& states) {
   }
 }
 
+// Brings the window, as a user would, to these box states, Easy and this room, each change handled
+// by the program.
+inline void ShowEasy(const std::string& states, int room) {
+  ClickTo(states);
+  Pick(cobDifficulty, 0);
+  Settle();
+  Pick(cobRoom, room);
+  Settle();
+}
+
 // A key pressed in the password field, such as Backspace, Delete, Home, End or an arrow.
 inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QLineEdit* field = FieldOf(tfdPassword);
