@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_gadget.h"
+#include "platform/qt/qt_gadget.h"
 #include "window/controls.h"
 #include "window/program.h"
 

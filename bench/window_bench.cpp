@@ -22,7 +22,7 @@
 #include "bench/random_selections.h"
 #include "codec/format.h"
 #include "platform/gui.h"
-#include "platform/qt_gadget.h"
+#include "platform/qt/qt_gadget.h"
 #include "window/controls.h"
 #include "window/program.h"
 

@@ -20,7 +20,7 @@
 
 #include "codec/format.h"
 #include "platform/gui.h"
-#include "platform/qt_gadget.h"
+#include "platform/qt/qt_gadget.h"
 #include "window/controls.h"
 #include "window/program.h"
 

@@ -1,3 +1,4 @@
+// The control layer on Qt Widgets: the back-end of this machine's build and of the macOS build.
 #include "platform/gui.h"
 
 #include <QApplication>
@@ -9,10 +10,10 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <algorithm>
-#include <deque>
 
 #include "platform/app.h"
-#include "platform/qt_gadget.h"
+#include "platform/backend.h"
+#include "platform/qt/qt_gadget.h"
 
 namespace plovex {
 
@@ -30,22 +31,6 @@ struct TGadget : QObject {
 };
 
 namespace {
-
-struct Event {
-  int id = 0;
-  TGadget* source = nullptr;
-  int data = 0;
-};
-
-constexpr std::size_t QueueLimit = 256;
-std::deque<Event> Queue;
-Event Current;
-
-#ifdef __APPLE__
-Behaviour Active = Behaviour::MacOS;
-#else
-Behaviour Active = Behaviour::Windows;
-#endif
 
 QString ToQt(TextView text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
@@ -94,7 +79,7 @@ class ComboBox : public QComboBox {
   // has been applied; it is dropped with the list if the list goes first.
   void hidePopup() override {
     QComboBox::hidePopup();
-    if (std::exchange(opened, false) && Active == Behaviour::MacOS)
+    if (std::exchange(opened, false) && CurrentBehaviour() == Behaviour::MacOS)
       QMetaObject::invokeMethod(
           this, [this] { PostEvent(GadgetAction, gadget, currentIndex()); }, Qt::QueuedConnection);
   }
@@ -116,13 +101,7 @@ class FocusWatch : public QObject {
 
 }  // namespace
 
-TGadget::~TGadget() {
-  std::erase_if(Queue, [this](const Event& e) { return e.source == this; });
-  if (Current.source == this) Current = {};
-}
-
-void SetBehaviour(Behaviour behaviour) { Active = behaviour; }
-Behaviour CurrentBehaviour() { return Active; }
+TGadget::~TGadget() { backend::DropEvents(this); }
 
 QWidget* GadgetWidget(TGadget* gadget) { return gadget->widget; }
 QWidget* GadgetClient(TGadget* gadget) { return gadget->client; }
@@ -201,7 +180,7 @@ TGadget* CreateComboBox(int x, int y, int w, int h, TGadget* group, int /*style*
   // activated comes only from the user, also when the entry stays the same; Windows behaviour
   // reports only a change against the entry last selected by either side.
   QObject::connect(list, &QComboBox::activated, gadget, [gadget](int index) {
-    if (Active != Behaviour::Windows || index == gadget->lastIndex) return;
+    if (CurrentBehaviour() != Behaviour::Windows || index == gadget->lastIndex) return;
     gadget->lastIndex = index;
     PostEvent(GadgetAction, gadget, index);
   });
@@ -228,7 +207,7 @@ int SetGadgetToolTip(TGadget* gadget, TextView tip) {
 int SetGadgetText(TGadget* gadget, TextView text) {
   QWidget* widget = gadget->widget;
   if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-    if (Active == Behaviour::MacOS) {
+    if (CurrentBehaviour() == Behaviour::MacOS) {
       field->setText(ToQt(text));
       return 0;
     }
@@ -297,49 +276,11 @@ int SetStatusText(TGadget* window, TextView text) {
   return 0;
 }
 
-int PostEvent(int id, TGadget* source, int data) {
-  if (id == GadgetAction || id == WindowMove || id == WindowSize) {
-    auto waiting = std::find_if(Queue.begin(), Queue.end(),
-                                [&](const Event& e) { return e.id == id && e.source == source; });
-    if (waiting != Queue.end()) {
-      waiting->data = data;
-      return 1;
-    }
-  }
-  if (Queue.size() >= QueueLimit) return 0;
-  Queue.push_back({id, source, data});
-  return 1;
+void backend::Deliver(bool wait) {
+  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 
-namespace {
-int TakeEvent() {
-  Current = Queue.front();
-  Queue.pop_front();
-  return Current.id;
-}
-}  // namespace
-
-int WaitEvent() {
-  while (Queue.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return TakeEvent();
-}
-
-int PollEvent() {
-  QCoreApplication::processEvents();
-  if (Queue.empty()) {
-    Current = {};
-    return 0;
-  }
-  return TakeEvent();
-}
-
-int EventID() { return Current.id; }
-TGadget* EventSource() { return Current.source; }
-int EventData() { return Current.data; }
-void FlushEvents() {
-  Queue.clear();
-  Current = {};
-}
+void backend::Wake() {}
 
 std::intptr_t ActiveWindow() {
   QWidget* window = QApplication::activeWindow();

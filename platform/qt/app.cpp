@@ -1,8 +1,7 @@
+// Process start, the application's own events and the executable's path on Qt.
 #include "platform/app.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/gui.h"
 
@@ -41,10 +40,5 @@ void StartEventQueue() {
 }
 
 Text AppFile() { return QCoreApplication::applicationFilePath().toStdU16String(); }
-
-void End(int code) {
-  std::fflush(nullptr);
-  std::_Exit(code);
-}
 
 }  // namespace plovex
