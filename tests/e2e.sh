@@ -1,19 +1,21 @@
 #!/bin/bash
-# The real executable on a virtual X display under a window manager, used as a person would: it
-# looks where the window stands, clicks check boxes, types a password, picks a hidden mode, reads
-# the password field through the clipboard, and closes the window through the window manager.
+# The real executable as a person would use it, on the display that tests/with_display.sh gives it (a
+# virtual X display under openbox): it looks where the window stands, clicks check boxes, types a
+# password, moves with Tab and ticks with Space, picks a hidden mode, reads the password field
+# through the clipboard, and closes the window through the window manager. A Windows executable
+# (*.exe) runs under Wine through tools/wine-run.sh.
 #
-# Usage: e2e.sh EXECUTABLE OUTPUT_DIR
+# Usage: with_display.sh e2e.sh EXECUTABLE OUTPUT_DIR
 # Leaves screenshots of the screen in OUTPUT_DIR: e2e-start.png as the program starts, e2e.png after
-# the hidden-mode pick, and e2e-failure.png when a step fails. Exits 0 when every step passed, non-zero with a message on the first failure.
+# the hidden-mode pick, and e2e-failure.png when a step fails. Exits 0 when every step passed, non-zero
+# with a message on the first failure.
 set -u
 
 exe=${1:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
 out=${2:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
+repo=$(cd "$(dirname "$0")/.." && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/plovex-e2e.XXXXXX") || { echo "e2e: FAIL: no temporary directory" >&2; exit 1; }
-xvfb_pid=
-wm_pid=
 app_pid=
 
 stop() {  # stop PID: ends a process that this script started, and reaps it
@@ -26,8 +28,6 @@ stop() {  # stop PID: ends a process that this script started, and reaps it
 }
 cleanup() {
   stop "$app_pid"
-  stop "$wm_pid"
-  stop "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,7 +36,7 @@ trap 'fail "interrupted"' INT TERM HUP
 step() { echo "e2e: $*"; }
 fail() {
   echo "e2e: FAIL: $*" >&2
-  if [ -n "$xvfb_pid" ] && [ -n "${DISPLAY:-}" ]; then
+  if [ -n "${DISPLAY:-}" ]; then
     timeout 10 import -window root "$out/e2e-failure.png" 2>/dev/null &&
       echo "e2e: the screen at the failure is in $out/e2e-failure.png" >&2
   fi
@@ -60,37 +60,27 @@ wait_for() {
 
 app_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
 
-for tool in Xvfb openbox xdotool xclip xwininfo xprop import timeout; do
+for tool in xdotool xclip xwininfo xprop import timeout; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-[ -x "$exe" ] || fail "no executable at $exe"
+[ -n "${DISPLAY:-}" ] || fail "no display: run it through tests/with_display.sh"
+[ -x "$exe" ] || [ -f "$exe" ] || fail "no executable at $exe"
 mkdir -p "$out" || fail "cannot create $out"
 rm -f "$out/e2e.png" "$out/e2e-start.png" "$out/e2e-failure.png"
 
-# ---- The display, the window manager and the program ---------------------------------------------
+# ---- The program -----------------------------------------------------------------------------------
 
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-wait_for 20 "Xvfb to start" display_known
-kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-step "Xvfb on display $DISPLAY"
-
-# The window manager with its stock configuration, not the user's.
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 "openbox to manage the screen" wm_ready
-
+case $exe in
+  *.exe) run=("$repo/tools/wine-run.sh" "$exe") ;;
+  *) run=("$exe") ;;
+esac
+step "starting ${run[*]} on display $DISPLAY"
 mkdir -m 700 "$work/runtime"
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$exe" >"$work/stdout" 2>"$work/stderr" &
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${run[@]}" >"$work/stdout" 2>"$work/stderr" &
 app_pid=$!
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
-[ -n "$wid" ] || fail "no visible window named \"Password Generator\" within 20s"
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
+[ -n "$wid" ] || fail "no visible window named \"Password Generator\" within 60s"
 app_running || fail "the program ended on its own"
 title=$(timeout 5 xdotool getwindowname "$wid")
 [ "$title" = "Grellwick 2: Vantorrow - Password Generator" ] || fail "window title is \"$title\""
@@ -160,6 +150,10 @@ expect_field() {  # expect_field TEXT WHAT: the field shows TEXT after the user'
   done
 }
 
+# The start as the user first sees it: the window active, its first activation handled.
+window_active() { [ "$(timeout 2 xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+wait_for 10 "the window to be the active one" window_active
+sleep 1
 timeout 10 import -window root "$out/e2e-start.png" || fail "could not take the screenshot at start"
 expect_field DWJ03ANWBY "at start"
 click "${boss1[@]}"
@@ -177,6 +171,11 @@ timeout 10 xdotool type --delay 40 dw203anwbh || fail "could not type"
 expect_field DW203ANWBH "after typing dw203anwbh"
 click "${map[@]}"
 expect_field DW203ANWBY "after clearing Map, which the typed password had ticked"
+# The keyboard: the click leaves the focus on Map; Tab moves it to the next box made, shard 1, and
+# Space ticks that.
+click "${map[@]}"
+keys Tab space
+expect_field D1203ANWBH "after ticking Map again, then Tab and Space"
 
 # The hidden-mode list: open it with a click, move down to entry 4 and choose it.
 popup_open() { [ "$(timeout 2 xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
@@ -191,7 +190,6 @@ step "screenshot in $out/e2e.png"
 
 # ---- Closing ---------------------------------------------------------------------------------------
 
-window_active() { [ "$(timeout 2 xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 wait_for 5 "the window to be the active one" window_active
 # Alt+F4 is the stock openbox binding that sends the active window a close request.
 keys alt+F4

@@ -3,9 +3,9 @@
 # them is missing. Runs as root, or through sudo otherwise.
 set -eu
 
-packages="cmake make g++ python3 qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+packages="cmake make g++ python3 qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-dejavu-core
 xvfb xauth openbox xdotool xclip x11-utils imagemagick
-g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64"
+g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64"
 
 missing=""
 for package in $packages; do

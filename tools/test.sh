@@ -1,7 +1,8 @@
 #!/bin/bash
-# Installs what is missing, then builds and runs every test twice: in a plain build, and in a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer, where any sanitizer report fails the run.
-# The plain build also builds the benchmarks, which are not run.
+# Installs what is missing, then builds and runs every test: in a plain build, in a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any sanitizer report fails the run, and in the
+# Windows build, cross-built with MinGW-w64 and run under Wine in a prefix of its own. The plain build
+# also builds the benchmarks, which are not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh tools/deps.sh
@@ -24,3 +25,15 @@ for variant in plain sanitize; do
   echo "== $variant tests"
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
 done
+
+echo "== windows build"
+build=build-test-windows
+cmake -S . -B "$build" --toolchain tools/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPLOVEX_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs"
+echo "== windows tests, under Wine"
+wine_home=$(mktemp -d)
+export WINEPREFIX="$wine_home/prefix"
+trap 'wineserver -k 2>/dev/null; rm -rf "$wine_home"' EXIT
+# Wine's first start makes the prefix; the tests that then start at once share it.
+tools/wine-run.sh
+ctest --test-dir "$build" --output-on-failure -j "$jobs"

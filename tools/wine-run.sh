@@ -3,6 +3,7 @@
 # when it is set, else a folder for this user under the temporary directory, made on first use.
 #
 #   tools/wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#   tools/wine-run.sh                  only makes the prefix, so that programs started at once share it
 set -eu
 : "${WINEPREFIX:=${TMPDIR:-/tmp}/dorvplovex-wine-$(id -u)}"
 export WINEPREFIX
@@ -22,4 +23,5 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # Finish every write to the new prefix before the program starts.
   wineserver -w 2>/dev/null || true
 fi
+[ $# -gt 0 ] || exit 0
 exec "$wine" "$@"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/win32/win32_gadget.h"
 
 namespace plovex {
 
@@ -37,6 +38,7 @@ struct TGadget {
   HWND status = nullptr;      // a window's status bar
   HWND tooltips = nullptr;    // a window's tool tip control
   HWND focus = nullptr;       // a window's focused control while it is inactive
+  POINT placed{};             // a window's outer top-left corner, as last reported
   bool writing = false;       // the program itself is setting the control's text
   int lastIndex = -1;         // a list's entry last selected, by the user or the program
 };
@@ -181,9 +183,15 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       SetFocus(focus ? focus : hwnd);
       return 0;
     }
-    case WM_MOVE:
-      if (IsWindowVisible(hwnd)) PostEvent(WindowMove, gadget);
+    case WM_MOVE: {
+      // Only a move to another place counts: the system also reports where a window was shown.
+      RECT rect;
+      GetWindowRect(hwnd, &rect);
+      if (IsWindowVisible(hwnd) && (rect.left != gadget->placed.x || rect.top != gadget->placed.y))
+        PostEvent(WindowMove, gadget);
+      gadget->placed = {rect.left, rect.top};
       break;
+    }
     default:
       break;
   }
@@ -198,6 +206,10 @@ RECT Outer(int x, int y, int w, int h, DWORD style, DWORD exStyle) {
 }
 
 }  // namespace
+
+HWND NativeWindow(TGadget* gadget) { return gadget->hwnd; }
+HWND NativeClient(TGadget* gadget) { return gadget->client; }
+HWND NativeStatusBar(TGadget* window) { return window->status; }
 
 TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group, int style) {
   Prepare();
@@ -228,6 +240,7 @@ TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group
   if (!(style & WindowClientCoords)) OffsetRect(&rect, x - rect.left, y - rect.top);
   SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  gadget->placed = {rect.left, rect.top};
   if (gadget->status) SetWindowPos(gadget->status, nullptr, 0, h, w, statusHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 
   gadget->tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -274,11 +287,16 @@ TGadget* CreateComboBox(int x, int y, int w, int h, TGadget* group, int /*style*
   // its item height, whatever the font and the theme add around it.
   constexpr int OpenListHeight = 240;
   HWND list = Child(L"COMBOBOX", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, x, y, w, h + OpenListHeight, group);
-  RECT closed;
-  GetWindowRect(list, &closed);
-  const auto item = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  const int frame = (closed.bottom - closed.top) - item;
-  if (h - frame > 0) SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), h - frame);
+  // Some systems report another item height than the one last set, so the set one is kept here.
+  auto item = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int tries = 0; tries < 4; ++tries) {
+    RECT closed;
+    GetWindowRect(list, &closed);
+    const int missing = h - (closed.bottom - closed.top);
+    if (missing == 0 || item + missing <= 0) break;
+    item += missing;
+    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
+  }
   return Adopt(group, Make(Kind::ComboBox, list));
 }
 

@@ -1,0 +1,365 @@
+// The Win32 back-end on real native controls, in process: the messages that the system sends a
+// control for the user's clicks and keys are sent to it, and the layer's queue and the window are read
+// back. A small window shows the layer's rules; the main window shows the program's answers.
+#include <gtest/gtest.h>
+
+#include "platform/win32/win32_gadget.h"
+
+#include <commctrl.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "window/controls.h"
+#include "window/program.h"
+
+namespace plovex {
+namespace {
+
+struct Posted {
+  int id;
+  TGadget* source;
+  int data;
+  bool operator==(const Posted&) const = default;
+  friend void PrintTo(const Posted& e, std::ostream* os) {
+    *os << "{0x" << std::hex << e.id << std::dec << ", " << e.source << ", " << e.data << "}";
+  }
+};
+using Events = std::vector<Posted>;
+
+// Lets the system deliver what is waiting, then takes every waiting event out of the queue.
+Events Drain() {
+  Events events;
+  while (PollEvent() != 0) events.push_back({EventID(), EventSource(), EventData()});
+  return events;
+}
+
+Events Drain(int id) {
+  Events events;
+  for (const Posted& e : Drain())
+    if (e.id == id) events.push_back(e);
+  return events;
+}
+
+std::string Narrow(const Text& text) { return std::string(text.begin(), text.end()); }
+
+// A mouse click at a point of the control's own client area.
+void ClickAt(HWND control, int x, int y) {
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+// A key pressed and released while the control has the focus, through the layer's message loop.
+void Key(HWND control, WPARAM key) {
+  PostMessageW(control, WM_KEYDOWN, key, 1);
+  PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+}
+
+// Characters typed into a field where its caret stands, one code unit at a time.
+void Type(HWND field, std::u16string_view text) {
+  for (char16_t unit : text) SendMessageW(field, WM_CHAR, unit, 1);
+}
+
+// Text put on the clipboard and pasted into a field where its caret stands.
+void Paste(HWND field, const std::u16string& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* units = static_cast<wchar_t*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), units);
+  units[text.size()] = 0;
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  SendMessageW(field, WM_PASTE, 0, 0);
+}
+
+std::pair<DWORD, DWORD> Selection(HWND field) {
+  DWORD start = 0, end = 0;
+  SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+RECT RectIn(HWND control, HWND reference) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(HWND_DESKTOP, reference, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+class Win32LayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FlushEvents();
+    window = CreateWindow(u"Layer", 40, 50, 300, 130, nullptr, WindowTitleBar | WindowStatusBar | WindowClientCoords);
+    panel = CreatePanel(150, 10, 140, 60, window, PanelGroup, u"Group");
+    box = CreateButton(u"Box", 8, 8, 100, 23, window, ButtonCheckBox);
+    field = CreateTextField(8, 40, 120, 20, window, TextFieldPlain);
+    list = CreateComboBox(8, 70, 200, 23, window, ComboBoxList);
+    AddGadgetItem(list, u"zero", ItemSelected);
+    AddGadgetItem(list, u"one");
+    AddGadgetItem(list, u"two");
+    inner = CreateButton(u"Inner", 0, 0, 60, 23, panel, ButtonCheckBox);
+    shown = Drain();
+  }
+  void TearDown() override {
+    FreeGadget(window);
+    FlushEvents();
+  }
+
+  TGadget *window = nullptr, *panel = nullptr, *box = nullptr, *field = nullptr, *list = nullptr, *inner = nullptr;
+  Events shown;  // what showing the window posted
+};
+
+TEST_F(Win32LayerTest, ClientAreaStandsWhereAskedWithTheStatusBarBelowIt) {
+  HWND hwnd = NativeWindow(window);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  EXPECT_EQ(origin.x, 40);
+  EXPECT_EQ(origin.y, 50);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const RECT bar = RectIn(NativeStatusBar(window), hwnd);
+  EXPECT_EQ(client.right, 300);
+  EXPECT_EQ(bar.top, 130);
+  EXPECT_GT(bar.bottom - bar.top, 0);
+  EXPECT_EQ(client.bottom, bar.bottom) << "the window grows by the status bar's height";
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+}
+
+TEST_F(Win32LayerTest, PanelChildrenCountFromItsInsetClientArea) {
+  const RECT rect = RectIn(NativeWindow(inner), NativeWindow(window));
+  EXPECT_EQ(rect.left, 150 + 4);
+  EXPECT_EQ(rect.top, 10 + 16);
+  RECT client;
+  GetClientRect(NativeClient(panel), &client);
+  EXPECT_EQ(client.right, 140 - 8);
+  EXPECT_EQ(client.bottom, 60 - 20);
+  EXPECT_EQ(Narrow(GadgetText(panel)), "Group");
+}
+
+TEST_F(Win32LayerTest, ClosedListIsAsHighAsAsked) {
+  const RECT rect = RectIn(NativeWindow(list), NativeWindow(window));
+  EXPECT_EQ(rect.bottom - rect.top, 23);
+  EXPECT_EQ(rect.right - rect.left, 200);
+}
+
+TEST_F(Win32LayerTest, ShowingTheWindowPostsItsActivation) {
+  EXPECT_EQ(shown, (Events{{WindowActivate, window, 0}}));
+}
+
+TEST_F(Win32LayerTest, ActivationPostsWindowActivateAndDeactivationNothing) {
+  TGadget* other = CreateWindow(u"Other", 400, 50, 100, 50, nullptr, WindowTitleBar | WindowClientCoords);
+  EXPECT_EQ(Drain(), (Events{{WindowActivate, other, 0}}));
+  SetActiveWindow(NativeWindow(window));
+  EXPECT_EQ(Drain(), (Events{{WindowActivate, window, 0}}));
+  FreeGadget(other);
+}
+
+TEST_F(Win32LayerTest, CloseRequestPostsWindowCloseAndLeavesTheWindowOpen) {
+  PostMessageW(NativeWindow(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(Drain(), (Events{{WindowClose, window, 0}}));
+  EXPECT_TRUE(IsWindowVisible(NativeWindow(window)));
+}
+
+TEST_F(Win32LayerTest, CheckBoxTogglesAnywhereInItsRectangleThenPostsItsNewState) {
+  ClickAt(NativeWindow(box), 98, 11);  // right of the label, at the rectangle's far end
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, box, 1}}));
+  EXPECT_EQ(ButtonState(box), 1);
+  ClickAt(NativeWindow(box), 5, 11);
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, box, 0}}));
+  EXPECT_EQ(ButtonState(box), 0);
+}
+
+TEST_F(Win32LayerTest, ProgramWritesPostNothing) {
+  SetButtonState(box, 1);
+  SetGadgetText(field, u"TEXT");
+  SelectGadgetItem(list, 2);
+  AddGadgetItem(list, u"three", ItemSelected);
+  SetStatusText(window, u"status");
+  SetGadgetToolTip(box, u"tip");
+  EXPECT_EQ(Drain(), Events{});
+  EXPECT_EQ(ButtonState(box), 1);
+  EXPECT_EQ(Narrow(GadgetText(field)), "TEXT");
+  EXPECT_EQ(SelectedGadgetItem(list), 3);
+}
+
+TEST_F(Win32LayerTest, TextFieldPostsEveryEditWithDataZeroAndItsLossOfFocus) {
+  HWND hwnd = NativeWindow(field);
+  SetFocus(hwnd);
+  Type(hwnd, u"ab");
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));
+  SendMessageW(hwnd, WM_CHAR, VK_BACK, 1);
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));
+  Paste(hwnd, u"cd");
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));
+  EXPECT_EQ(Narrow(GadgetText(field)), "acd");
+  SetFocus(NativeWindow(box));
+  EXPECT_EQ(Drain(), (Events{{GadgetLostFocus, field, 0}}));
+}
+
+TEST_F(Win32LayerTest, RewritingTheFieldKeepsItsCaretAndSelection) {
+  HWND hwnd = NativeWindow(field);
+  SetGadgetText(field, u"abcdef");
+  SendMessageW(hwnd, EM_SETSEL, 2, 4);
+  SetGadgetText(field, u"ABCDEF");
+  EXPECT_EQ(Selection(hwnd), (std::pair<DWORD, DWORD>{2, 4}));
+  SetGadgetText(field, u"ABC");
+  EXPECT_EQ(Selection(hwnd), (std::pair<DWORD, DWORD>{2, 3})) << "as far as the new text reaches";
+}
+
+TEST_F(Win32LayerTest, ListPostsOnlyWhenAnotherEntryBecomesTheSelectedOne) {
+  HWND hwnd = NativeWindow(list);
+  SetFocus(hwnd);
+  Drain();
+  Key(hwnd, VK_DOWN);  // on the closed list
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 1}}));
+  // Opened and closed again on the same entry.
+  SendMessageW(hwnd, CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(hwnd, CB_SHOWDROPDOWN, FALSE, 0);
+  EXPECT_EQ(Drain(GadgetAction), Events{});
+  // The entry that the program selected last counts as well.
+  SelectGadgetItem(list, 2);
+  Key(hwnd, VK_END);
+  EXPECT_EQ(Drain(GadgetAction), Events{});
+  Key(hwnd, VK_HOME);
+  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 0}}));
+}
+
+TEST_F(Win32LayerTest, TabMovesTheFocusInCreationOrderAndSpaceTogglesABox) {
+  SetFocus(NativeWindow(box));
+  Key(NativeWindow(box), VK_TAB);
+  Drain();
+  EXPECT_EQ(GetFocus(), NativeWindow(field));
+  Key(NativeWindow(field), VK_TAB);
+  Drain();
+  EXPECT_EQ(GetFocus(), NativeWindow(list));
+  Key(NativeWindow(list), VK_TAB);
+  Drain();
+  EXPECT_EQ(GetFocus(), NativeWindow(inner)) << "into the panel";
+  Key(NativeWindow(inner), VK_SPACE);
+  EXPECT_EQ(Drain(), (Events{{GadgetAction, inner, 1}}));
+}
+
+// The whole program on the native controls: what the user's actions make of the window.
+class Win32ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FlushEvents();
+    BuildWindow();
+    Settle();
+  }
+  void TearDown() override {
+    FreeGadget(EditWindow);
+    FlushEvents();
+    PlovexStarted = 0;
+  }
+  static void Settle() {
+    while (PollEvent() != 0) Dispatch();
+  }
+  static std::string Field() { return Narrow(GadgetText(tfdPassword)); }
+  static std::string Status() {
+    HWND bar = NativeStatusBar(EditWindow);
+    std::wstring text(LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)) + 1, L'\0');
+    text.resize(LOWORD(SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()))));
+    return std::string(text.begin(), text.end());
+  }
+  static void TypeIntoField(std::u16string_view text) {
+    HWND hwnd = NativeWindow(tfdPassword);
+    SetFocus(hwnd);
+    for (char16_t unit : text) {
+      SendMessageW(hwnd, WM_CHAR, unit, 1);
+      Settle();
+    }
+  }
+};
+
+TEST_F(Win32ProgramTest, StartsWithTheInitialPasswordAndTheVersionLine) {
+  EXPECT_EQ(Field(), "DWJ03ANWBY");
+  EXPECT_EQ(Status(), "Version 1.05 by Ombrisk");
+  EXPECT_EQ(SelectedGadgetItem(cobDifficulty), 1);
+  EXPECT_EQ(SelectedGadgetItem(cobRoom), 0);
+}
+
+TEST_F(Win32ProgramTest, ABoxClickWritesThePasswordOfTheNewSelection) {
+  SendMessageW(NativeWindow(chbBoss1), BM_CLICK, 0, 0);
+  Settle();
+  EXPECT_EQ(Field(), "DW203ANWBY");
+  EXPECT_EQ(SelectedGadgetItem(cobRoom), 1);
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(Win32ProgramTest, TypedPasswordIsUpperCasedAndReadBackWithTheCaretWhereItWas) {
+  SendMessageW(NativeWindow(tfdPassword), EM_SETSEL, 0, -1);
+  TypeIntoField(u"dw203anwbh");
+  EXPECT_EQ(Field(), "DW203ANWBH");
+  EXPECT_EQ(Selection(NativeWindow(tfdPassword)), (std::pair<DWORD, DWORD>{10, 10}));
+  EXPECT_EQ(ButtonState(chbBoss1), 1);
+  EXPECT_EQ(ButtonState(chbMap), 1);
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(Win32ProgramTest, KeyboardOnTheClosedHiddenModeListPutsInTheModesCode) {
+  HWND hwnd = NativeWindow(cobSpecial);
+  SetFocus(hwnd);
+  Key(hwnd, VK_END);
+  Settle();
+  EXPECT_EQ(Field(), "MASKGLANCE");
+  EXPECT_EQ(Status(), "Dialog Face Viewer");
+  EXPECT_EQ(SelectedGadgetItem(cobSpecial), 10);
+}
+
+// Whatever reaches the field ends in one of the decoder's outcomes, and the window goes on answering.
+struct BadInput {
+  const char* name;
+  std::u16string text;
+  bool paste;
+  const char* field;
+  const char* status;
+};
+
+class Win32BadInputTest : public Win32ProgramTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(Win32BadInputTest, EndsInADecoderOutcome) {
+  const BadInput& input = GetParam();
+  HWND hwnd = NativeWindow(tfdPassword);
+  SendMessageW(hwnd, EM_SETSEL, 0, -1);
+  if (input.paste) {
+    SetFocus(hwnd);
+    Paste(hwnd, input.text);
+    Settle();
+  } else {
+    TypeIntoField(input.text);
+  }
+  const Text text = GadgetText(tfdPassword);
+  EXPECT_LE(text.size(), 10u);
+  if (input.field) {
+    EXPECT_EQ(Narrow(text), input.field);
+  }
+  EXPECT_EQ(Status(), input.status);
+  // The window still answers: a click builds the password of what the boxes then show.
+  const int boss1 = ButtonState(chbBoss1);
+  SendMessageW(NativeWindow(chbBoss1), BM_CLICK, 0, 0);
+  Settle();
+  EXPECT_NE(ButtonState(chbBoss1), boss1);
+  EXPECT_EQ(Field().size(), 10u);
+  EXPECT_EQ(Status(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Field, Win32BadInputTest,
+    ::testing::Values(
+        BadInput{"MegabytePaste", std::u16string(1 << 20, u'q') + u"DWJ03ANWBY", true, "QQQQQQQQQQ",
+                 "Invalid Password"},
+        BadInput{"PastedPasswordWithATail", u"dw203anwbh" + std::u16string(1 << 16, u'x'), true, "DW203ANWBH", ""},
+        BadInput{"CharactersBeyondTheBasicPlane", u"DW203\U0001F600ANW", false, nullptr, "Invalid Password"},
+        BadInput{"LoneSurrogates", std::u16string(10, u'\xD800'), false, nullptr, "Invalid Password"},
+        BadInput{"TooShort", u"\xDC00\xD800", false, nullptr, "Enter exactly 10 Characters"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace plovex
