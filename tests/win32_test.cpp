@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/backend.h"
 #include "window/controls.h"
 #include "window/program.h"
@@ -285,6 +286,49 @@ TEST_F(Win32ProgramTest, StartsWithTheInitialPasswordAndTheVersionLine) {
   EXPECT_EQ(SelectedGadgetItem(cobRoom), 0);
 }
 
+TEST_F(Win32ProgramTest, FirstActivationGivesTheWindowTheExecutablesIcon) {
+  // This test program carries the program's icon group as its own first icon.
+  EXPECT_NE(SendMessageW(NativeWindow(EditWindow), WM_GETICON, ICON_BIG, 0), 0);
+}
+
+TEST_F(Win32ProgramTest, AppFileIsTheExecutablesFullPathWithForwardSlashes) {
+  const std::string path = Narrow(AppFile());
+  EXPECT_TRUE(path.ends_with("/win32_tests.exe")) << path;
+  EXPECT_EQ(path.find('\\'), std::string::npos) << path;
+  EXPECT_EQ(path.substr(1, 2), ":/") << path;
+}
+
+// Boxes nested one and two panels deep stand where the window's table puts them.
+TEST_F(Win32ProgramTest, NestedBoxesStandInTheirPanelsClientAreas) {
+  HWND window = NativeWindow(EditWindow);
+  const RECT portal = RectIn(NativeWindow(chbPortalA), window);
+  EXPECT_EQ(portal.left, 454 + 4 + 8);
+  EXPECT_EQ(portal.top, 63 + 16 + 5);
+  EXPECT_EQ(portal.right - portal.left, 38);
+  const RECT jump = RectIn(NativeWindow(chbTripleJump), window);
+  EXPECT_EQ(jump.left, 14 + 4 + 4 + 4 + 59);
+  EXPECT_EQ(jump.top, 63 + 16 + 125 + 16 + 0);
+  EXPECT_EQ(jump.bottom - jump.top, 23);
+}
+
+TEST_F(Win32ProgramTest, BossAndShardBoxesHaveTheirToolTips) {
+  HWND tips = NativeToolTips(EditWindow);
+  EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 15);
+  auto tip = [tips](TGadget* box) {
+    wchar_t text[80] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(NativeWindow(box));
+    tool.uId = reinterpret_cast<UINT_PTR>(NativeWindow(box));
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return std::wstring(text);
+  };
+  EXPECT_EQ(tip(chbBoss6), L"Doppleganger Constructor");
+  EXPECT_EQ(tip(chbOrrexium6), L"$1966 Volt Tower");
+  EXPECT_EQ(tip(chbKey1), L"");
+}
+
 TEST_F(Win32ProgramTest, ABoxClickWritesThePasswordOfTheNewSelection) {
   SendMessageW(NativeWindow(chbBoss1), BM_CLICK, 0, 0);
   Settle();
@@ -311,6 +355,15 @@ TEST_F(Win32ProgramTest, KeyboardOnTheClosedHiddenModeListPutsInTheModesCode) {
   EXPECT_EQ(Field(), "MASKGLANCE");
   EXPECT_EQ(Status(), "Dialog Face Viewer");
   EXPECT_EQ(SelectedGadgetItem(cobSpecial), 10);
+}
+
+TEST_F(Win32ProgramTest, TypingOnTheClosedDifficultyListPicksTheEntryThatBeginsSo) {
+  HWND hwnd = NativeWindow(cobDifficulty);
+  SetFocus(hwnd);
+  PostMessageW(hwnd, WM_CHAR, L'e', 1);
+  Settle();
+  EXPECT_EQ(SelectedGadgetItem(cobDifficulty), 0);
+  EXPECT_EQ(Field(), "D6J03ANWBY");
 }
 
 // Whatever reaches the field ends in one of the decoder's outcomes, and the window goes on answering.

@@ -210,6 +210,7 @@ RECT Outer(int x, int y, int w, int h, DWORD style, DWORD exStyle) {
 HWND NativeWindow(TGadget* gadget) { return gadget->hwnd; }
 HWND NativeClient(TGadget* gadget) { return gadget->client; }
 HWND NativeStatusBar(TGadget* window) { return window->status; }
+HWND NativeToolTips(TGadget* window) { return window->tooltips; }
 
 TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group, int style) {
   Prepare();

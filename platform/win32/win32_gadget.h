@@ -12,7 +12,8 @@ namespace plovex {
 HWND NativeWindow(TGadget* gadget);
 // The native window that holds the control's children: a window's or a panel's client area.
 HWND NativeClient(TGadget* gadget);
-// A window's status bar.
+// A window's status bar, and the tool tip control that shows its controls' tips.
 HWND NativeStatusBar(TGadget* window);
+HWND NativeToolTips(TGadget* window);
 
 }  // namespace plovex
