@@ -88,6 +88,16 @@ class ComboBox : public QComboBox {
   bool opened = false;
 };
 
+// A check box that toggles on a click anywhere in its rectangle, as the desktop systems' own do;
+// the toolkit's reacts only on its indicator and the label's text.
+class CheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // Reports the text field's loss of focus.
 class FocusWatch : public QObject {
  public:
@@ -149,7 +159,7 @@ TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int /*style*/, 
 }
 
 TGadget* CreateButton(TextView label, int x, int y, int w, int h, TGadget* group, int /*style*/) {
-  auto* button = new QCheckBox(ToQt(label), ParentOf(group));
+  auto* button = new CheckBox(ToQt(label), ParentOf(group));
   auto* gadget = new TGadget(Place(button, x, y, w, h), nullptr);
   // clicked comes only from the user (mouse or keyboard), after the box has toggled.
   QObject::connect(button, &QAbstractButton::clicked, gadget,
