@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -131,22 +132,30 @@ TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group
   auto* gadget = new TGadget(window, client);
   window->gadget = gadget;
 
+  const bool mac = CurrentBehaviour() == Behaviour::MacOS;
   int statusHeight = 0;
   if (style & WindowStatusBar) {
     auto* bar = new QStatusBar(window);
     bar->setSizeGripEnabled(false);
     gadget->status = new QLabel(bar);
     bar->addWidget(gadget->status, 1);
-    statusHeight = bar->sizeHint().height();
+    // The macOS status bar is 18 pixels high whatever the font; elsewhere the toolkit's own height.
+    statusHeight = mac ? 18 : bar->sizeHint().height();
     bar->setGeometry(0, h, w, statusHeight);
   }
   client->setGeometry(0, 0, w, h);
   window->setFixedSize(w, h + statusHeight);
   // A top-level widget's geometry is its inside, without the frame that the window manager adds.
-  if (style & WindowClientCoords)
-    window->setGeometry(x, y, w, h + statusHeight);
-  else
+  // On macOS the client area's x and y count from the corner of the screen's visible area, below
+  // the menu bar, rather than from the screen's own corner.
+  if (style & WindowClientCoords) {
+    QPoint origin(x, y);
+    if (QScreen* screen = QGuiApplication::primaryScreen(); mac && screen)
+      origin += screen->availableGeometry().topLeft();
+    window->setGeometry(QRect(origin, QSize(w, h + statusHeight)));
+  } else {
     window->move(x, y);
+  }
   window->show();
   return gadget;
 }
