@@ -17,6 +17,11 @@ class ApplicationWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != qApp || CurrentBehaviour() != Behaviour::MacOS) return false;
     if (event->type() == QEvent::Quit) {
+      // The Quit command and the system's termination request both arrive as this event. An
+      // accepted one would end every running loop and, on macOS, let the system end the process;
+      // refused, the system cancels the termination, and the window and its controls stay as they
+      // are. The program decides for itself what AppTerminate means.
+      event->ignore();
       PostEvent(AppTerminate, nullptr);
       return true;
     }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,11 +296,36 @@ int SetStatusText(TGadget* window, TextView text) {
   return 0;
 }
 
+namespace {
+
+// The wait of Deliver: a local loop of the toolkit's, so that the toolkit knows that the program
+// is running one (on macOS a termination request is otherwise granted at once, without asking).
+QEventLoop* Waiting = nullptr;
+bool Woken = false;  // an event has been posted since the wait began
+
+}  // namespace
+
 void backend::Deliver(bool wait) {
-  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+  if (!wait) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  Woken = false;
+  QEventLoop loop;
+  QEventLoop* const outer = std::exchange(Waiting, &loop);
+  loop.exec();
+  Waiting = outer;
+  // Once something has told the toolkit to exit (QCoreApplication::exit), a local loop ends at
+  // once, every time; then the wait lets the toolkit deliver one round of its notifications, so
+  // that the caller's wait still blocks and the program carries on.
+  if (!Woken) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void backend::Wake() {}
+// Ends the wait once the toolkit has finished delivering the notification that posted the event.
+void backend::Wake() {
+  Woken = true;
+  if (Waiting) Waiting->exit();
+}
 
 std::intptr_t ActiveWindow() {
   QWidget* window = QApplication::activeWindow();
