@@ -16,6 +16,9 @@
 #include "window_fixture.h"
 
 namespace plovex {
+
+void PrintTo(Behaviour behaviour, std::ostream* os) { *os << (behaviour == Behaviour::MacOS ? "MacOS" : "Windows"); }
+
 namespace {
 
 using namespace testing_support;
@@ -44,6 +47,17 @@ Events Drain(int id) {
   Events events;
   for (const Posted& e : Drain())
     if (e.id == id) events.push_back(e);
+  return events;
+}
+
+// The events with this id, taken one at a time with WaitEvent as the program's loop takes them,
+// until the toolkit has delivered what it had pending (reports it defers included). An event that
+// waits is taken before the toolkit runs again, so two posts for one action cannot merge into one.
+Events Taken(int id) {
+  QTimer::singleShot(20, [] { PostEvent(WindowSize, nullptr, -1); });
+  Events events;
+  while (WaitEvent() != WindowSize || EventSource() != nullptr)
+    if (EventID() == id) events.push_back({EventID(), EventSource(), EventData()});
   return events;
 }
 
@@ -177,33 +191,72 @@ TEST_F(LayerTest, MacOSLeavesTheCaretToTheToolkit) {
 
 TEST_F(LayerTest, WindowsListPostsOnlyAPickOfAnotherEntry) {
   Pick(list, 0);  // selected by AddGadgetItem's flag
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   SelectGadgetItem(list, 1);
   EXPECT_EQ(Narrow(GadgetText(list)), "one");
   Pick(list, 1);
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   Pick(list, 0);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 0}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 0}}));
 }
 
-TEST_F(LayerTest, MacOSListPostsEveryOpeningWithTheEntrySelectedAtClosing) {
+TEST_F(LayerTest, MacOSListPostsEveryOpeningOnceWithTheEntrySelectedAtClosing) {
   SetBehaviour(Behaviour::MacOS);
   ComboOf(list)->showPopup();
   ComboOf(list)->hidePopup();
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 0}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 0}}));
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
   SelectGadgetItem(list, 1);
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   Pick(list, 1);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 1}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 1}}));
 }
+
+TEST_F(LayerTest, MacOSListHiddenByTheToolkitStillPosts) {
+  SetBehaviour(Behaviour::MacOS);
+  SelectGadgetItem(list, 1);
+  ComboOf(list)->showPopup();
+  QWidget* popup = ComboOf(list)->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  popup->close();  // as the toolkit closes its popups when the application loses the foreground
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 1}}));
+}
+
+class ListBehaviour : public LayerTest, public ::testing::WithParamInterface<Behaviour> {};
+
+TEST_P(ListBehaviour, ChangeByKeyOnTheClosedListPostsTheNewEntryOnce) {
+  SetBehaviour(GetParam());
+  QComboBox* combo = ComboOf(list);
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_FALSE(combo->view()->isVisible());
+  EXPECT_EQ(SelectedGadgetItem(list), 1);
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 1}}));
+  QTest::keyClicks(combo, "t");  // to "two"
+  EXPECT_EQ(SelectedGadgetItem(list), 2);
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  QTest::keyClick(combo, Qt::Key_Down);  // already the last entry
+  EXPECT_EQ(Taken(GadgetAction), Events{});
+}
+
+TEST_P(ListBehaviour, PickOfTheSelectedEntryPostsOnlyOnMacOS) {
+  SetBehaviour(GetParam());
+  Pick(list, 0);
+  EXPECT_EQ(Taken(GadgetAction),
+            GetParam() == Behaviour::MacOS ? (Events{{GadgetAction, list, 0}}) : Events{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Layer, ListBehaviour, ::testing::Values(Behaviour::Windows, Behaviour::MacOS),
+                         [](const ::testing::TestParamInfo<Behaviour>& info) {
+                           return info.param == Behaviour::MacOS ? "MacOS" : "Windows";
+                         });
 
 // The Quit event as the toolkit sends it for the Quit command and for the system's termination
 // request: spontaneous, the request granted when the event comes back accepted.

@@ -1,6 +1,7 @@
 // The control layer on Qt Widgets: the back-end of this machine's build and of the macOS build.
 #include "platform/gui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,27 +68,53 @@ class Window : public QWidget {
   }
 };
 
-// A drop-down list. With macOS behaviour every opening reports the entry selected when it closes.
+// A drop-down list. With macOS behaviour every opening reports the entry selected when the list
+// closes, however it closes: by a pick, by Escape or a click elsewhere, or hidden by the toolkit
+// (when the application loses the foreground, say).
 class ComboBox : public QComboBox {
  public:
   using QComboBox::QComboBox;
   TGadget* gadget = nullptr;
 
   void showPopup() override {
-    opened = true;
+    if (open) return QComboBox::showPopup();
+    open = true;
     QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    popup->installEventFilter(this);
+    // A list that was not shown, or one that opened and closed again within the call (a native
+    // menu runs there until it closes), has closed already.
+    if (!popup->isVisible()) Closed();
   }
-  // The toolkit closes the list before it applies the pick, so the report waits until the pick
-  // has been applied; it is dropped with the list if the list goes first.
-  void hidePopup() override {
-    QComboBox::hidePopup();
-    if (std::exchange(opened, false) && CurrentBehaviour() == Behaviour::MacOS)
-      QMetaObject::invokeMethod(
-          this, [this] { PostEvent(GadgetAction, gadget, currentIndex()); }, Qt::QueuedConnection);
+
+  // Whether the user's change of the entry comes from the list's opening, whose closing reports it.
+  bool OpeningReports() const { return open || closing; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched == view()->window()) Closed();
+    return QComboBox::eventFilter(watched, event);
   }
 
  private:
-  bool opened = false;
+  // The toolkit closes the list before it applies the pick, so the report waits until the pick
+  // has been applied; it is dropped with the list if the list goes first.
+  void Closed() {
+    if (!std::exchange(open, false)) return;
+    closing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          closing = false;
+          if (CurrentBehaviour() != Behaviour::MacOS) return;
+          gadget->lastIndex = currentIndex();
+          PostEvent(GadgetAction, gadget, currentIndex());
+        },
+        Qt::QueuedConnection);
+  }
+
+  bool open = false;     // the list is open
+  bool closing = false;  // the list has closed and its report waits
 };
 
 // A check box that toggles on a click anywhere in its rectangle, as the desktop systems' own do;
@@ -197,10 +224,12 @@ TGadget* CreateComboBox(int x, int y, int w, int h, TGadget* group, int /*style*
   auto* list = Place(new ComboBox(ParentOf(group)), x, y, w, h);
   auto* gadget = new TGadget(list, nullptr);
   list->gadget = gadget;
-  // activated comes only from the user, also when the entry stays the same; Windows behaviour
-  // reports only a change against the entry last selected by either side.
-  QObject::connect(list, &QComboBox::activated, gadget, [gadget](int index) {
-    if (CurrentBehaviour() != Behaviour::Windows || index == gadget->lastIndex) return;
+  // activated comes only from the user: for a pick in the open list, also when the entry stays
+  // the same, and for a change made on the closed list (arrow keys, typing, the wheel). Windows
+  // behaviour reports only a change against the entry last selected by either side; macOS
+  // behaviour reports every change on the closed list, and leaves a pick to the list's closing.
+  QObject::connect(list, &QComboBox::activated, gadget, [list, gadget](int index) {
+    if (CurrentBehaviour() == Behaviour::MacOS ? list->OpeningReports() : index == gadget->lastIndex) return;
     gadget->lastIndex = index;
     PostEvent(GadgetAction, gadget, index);
   });
