@@ -85,8 +85,9 @@ wm_pid=$!
 wm_ready() { timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 20 "openbox to manage the screen" wm_ready
 
-mkdir -m 700 "$work/runtime"
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$exe" >"$work/stdout" 2>"$work/stderr" &
+# Started without XDG_RUNTIME_DIR, so that the toolkit's notice about it comes up and has to be kept
+# off stderr; the toolkit falls back to a directory under TMPDIR, here the work directory.
+env -u XDG_RUNTIME_DIR TMPDIR="$work" QT_QPA_PLATFORM=xcb "$exe" >"$work/stdout" 2>"$work/stderr" &
 app_pid=$!
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
@@ -189,6 +190,21 @@ timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
 timeout 10 import -window root "$out/e2e.png" || fail "could not take the screenshot"
 step "screenshot in $out/e2e.png"
 
+# ---- Pasting scripts that the toolkit warns about -----------------------------------------------
+
+# Devanagari and Khmer make the toolkit print font diagnostics on some systems; the program keeps
+# them off its stdout and stderr, which the closing checks. The decoder upper-cases the text: too
+# short, then ten units that are no password.
+paste() {  # paste TEXT: puts TEXT on the clipboard and pastes it over the whole field
+  printf '%s' "$1" | timeout 5 xclip -selection clipboard -i || fail "could not put \"$1\" on the clipboard"
+  click "${field[@]}"
+  keys ctrl+a ctrl+v
+}
+paste "नमस्ते"
+expect_field "नमस्ते" "after pasting Devanagari, too short"
+paste "សួស្តីabcd"
+expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no password"
+
 # ---- Closing ---------------------------------------------------------------------------------------
 
 window_active() { [ "$(timeout 2 xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
@@ -202,5 +218,6 @@ code=$?
 app_pid=
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code, expected 0"
 [ -s "$work/stderr" ] && fail "the program wrote to stderr"
-step "closed through the window manager: exit code 0, nothing on stderr"
+[ -s "$work/stdout" ] && fail "the program wrote to stdout: $(cat "$work/stdout")"
+step "closed through the window manager: exit code 0, nothing on stdout or stderr"
 echo "e2e: all steps passed"
