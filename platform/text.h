@@ -10,8 +10,8 @@ using Text = std::u16string;
 using TextView = std::u16string_view;
 
 // The count code units that start at 1-based position pos; whatever of them lies outside the text
-// is left out, so a pos below 1 shortens the part taken and a count below 1 takes nothing. Defined
-// for every pos and count.
+// is left out, so a pos below 1 takes fewer units and a count below 1 takes none. Defined for every
+// pos and count.
 Text Mid(TextView text, int pos, int count);
 
 // The 1-based position of the first occurrence of sub in text at or after position start, or 0.
