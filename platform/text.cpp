@@ -6,15 +6,16 @@
 
 namespace plovex {
 
+// Positions are worked out in long long, where pos - 1 + count cannot overflow for any two ints.
 Text Mid(TextView text, int pos, int count) {
-  const int length = static_cast<int>(text.size());
-  const int first = std::clamp(pos - 1, 0, length);
-  const int last = std::clamp(pos - 1 + std::max(count, 0), first, length);
-  return Text(text.substr(first, last - first));
+  const auto length = static_cast<long long>(text.size());
+  const long long first = std::clamp(static_cast<long long>(pos) - 1, 0LL, length);
+  const long long last = std::clamp(static_cast<long long>(pos) - 1 + std::max(count, 0), first, length);
+  return Text(text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first)));
 }
 
 int Instr(TextView text, TextView sub, int start) {
-  const auto from = static_cast<std::size_t>(std::max(start, 1) - 1);
+  const auto from = static_cast<std::size_t>(std::max(start, 1)) - 1;
   if (from > text.size()) return 0;
   const std::size_t found = text.find(sub, from);
   return found == TextView::npos ? 0 : static_cast<int>(found) + 1;

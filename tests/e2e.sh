@@ -70,13 +70,14 @@ rm -f "$out/e2e.png" "$out/e2e-start.png" "$out/e2e-failure.png"
 
 # ---- The program -----------------------------------------------------------------------------------
 
+# The Linux build starts without XDG_RUNTIME_DIR, so that the toolkit's notice about it comes up and
+# has to be kept off stderr; the toolkit falls back to a directory under TMPDIR, here the work directory.
 case $exe in
   *.exe) run=("$repo/tools/wine-run.sh" "$exe") ;;
-  *) run=("$exe") ;;
+  *) run=(env -u XDG_RUNTIME_DIR TMPDIR="$work" QT_QPA_PLATFORM=xcb "$exe") ;;
 esac
 step "starting ${run[*]} on display $DISPLAY"
-mkdir -m 700 "$work/runtime"
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${run[@]}" >"$work/stdout" 2>"$work/stderr" &
+"${run[@]}" >"$work/stdout" 2>"$work/stderr" &
 app_pid=$!
 
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
@@ -188,6 +189,21 @@ timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
 timeout 10 import -window root "$out/e2e.png" || fail "could not take the screenshot"
 step "screenshot in $out/e2e.png"
 
+# ---- Pasting scripts that the toolkit warns about -----------------------------------------------
+
+# Devanagari and Khmer make the toolkit print font diagnostics on some systems; the program keeps
+# them off its stdout and stderr, which the closing checks. The decoder upper-cases the text: too
+# short, then ten units that are no password.
+paste() {  # paste TEXT: puts TEXT on the clipboard and pastes it over the whole field
+  printf '%s' "$1" | timeout 5 xclip -selection clipboard -i || fail "could not put \"$1\" on the clipboard"
+  click "${field[@]}"
+  keys ctrl+a ctrl+v
+}
+paste "नमस्ते"
+expect_field "नमस्ते" "after pasting Devanagari, too short"
+paste "សួស្តីabcd"
+expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no password"
+
 # ---- Closing ---------------------------------------------------------------------------------------
 
 wait_for 5 "the window to be the active one" window_active
@@ -200,5 +216,6 @@ code=$?
 app_pid=
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code, expected 0"
 [ -s "$work/stderr" ] && fail "the program wrote to stderr"
-step "closed through the window manager: exit code 0, nothing on stderr"
+[ -s "$work/stdout" ] && fail "the program wrote to stdout: $(cat "$work/stdout")"
+step "closed through the window manager: exit code 0, nothing on stdout or stderr"
 echo "e2e: all steps passed"

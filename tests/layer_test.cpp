@@ -3,6 +3,12 @@
 // caret of the text field, the lists' two behaviours, closing, and the queue's order, merging and
 // limit.
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+#include <cstdlib>
+#include <unistd.h>
 #include <ostream>
 #include <vector>
 
@@ -10,6 +16,9 @@
 #include "window_fixture.h"
 
 namespace plovex {
+
+void PrintTo(Behaviour behaviour, std::ostream* os) { *os << (behaviour == Behaviour::MacOS ? "MacOS" : "Windows"); }
+
 namespace {
 
 using namespace testing_support;
@@ -38,6 +47,17 @@ Events Drain(int id) {
   Events events;
   for (const Posted& e : Drain())
     if (e.id == id) events.push_back(e);
+  return events;
+}
+
+// The events with this id, taken one at a time with WaitEvent as the program's loop takes them,
+// until the toolkit has delivered what it had pending (reports it defers included). An event that
+// waits is taken before the toolkit runs again, so two posts for one action cannot merge into one.
+Events Taken(int id) {
+  QTimer::singleShot(20, [] { PostEvent(WindowSize, nullptr, -1); });
+  Events events;
+  while (WaitEvent() != WindowSize || EventSource() != nullptr)
+    if (EventID() == id) events.push_back({EventID(), EventSource(), EventData()});
   return events;
 }
 
@@ -171,40 +191,133 @@ TEST_F(LayerTest, MacOSLeavesTheCaretToTheToolkit) {
 
 TEST_F(LayerTest, WindowsListPostsOnlyAPickOfAnotherEntry) {
   Pick(list, 0);  // selected by AddGadgetItem's flag
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   SelectGadgetItem(list, 1);
   EXPECT_EQ(Narrow(GadgetText(list)), "one");
   Pick(list, 1);
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   Pick(list, 0);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 0}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 0}}));
 }
 
-TEST_F(LayerTest, MacOSListPostsEveryOpeningWithTheEntrySelectedAtClosing) {
+TEST_F(LayerTest, MacOSListPostsEveryOpeningOnceWithTheEntrySelectedAtClosing) {
   SetBehaviour(Behaviour::MacOS);
   ComboOf(list)->showPopup();
   ComboOf(list)->hidePopup();
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 0}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 0}}));
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
   Pick(list, 2);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
   SelectGadgetItem(list, 1);
-  EXPECT_EQ(Drain(GadgetAction), Events{});
+  EXPECT_EQ(Taken(GadgetAction), Events{});
   Pick(list, 1);
-  EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, list, 1}}));
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 1}}));
 }
 
-TEST_F(LayerTest, MacOSQuitPostsAppTerminateAndKeepsTheWindow) {
+TEST_F(LayerTest, MacOSListHiddenByTheToolkitStillPosts) {
+  SetBehaviour(Behaviour::MacOS);
+  SelectGadgetItem(list, 1);
+  ComboOf(list)->showPopup();
+  QWidget* popup = ComboOf(list)->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  popup->close();  // as the toolkit closes its popups when the application loses the foreground
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 1}}));
+}
+
+class ListBehaviour : public LayerTest, public ::testing::WithParamInterface<Behaviour> {};
+
+TEST_P(ListBehaviour, ChangeByKeyOnTheClosedListPostsTheNewEntryOnce) {
+  SetBehaviour(GetParam());
+  QComboBox* combo = ComboOf(list);
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_FALSE(combo->view()->isVisible());
+  EXPECT_EQ(SelectedGadgetItem(list), 1);
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 1}}));
+  QTest::keyClicks(combo, "t");  // to "two"
+  EXPECT_EQ(SelectedGadgetItem(list), 2);
+  EXPECT_EQ(Taken(GadgetAction), (Events{{GadgetAction, list, 2}}));
+  QTest::keyClick(combo, Qt::Key_Down);  // already the last entry
+  EXPECT_EQ(Taken(GadgetAction), Events{});
+}
+
+TEST_P(ListBehaviour, PickOfTheSelectedEntryPostsOnlyOnMacOS) {
+  SetBehaviour(GetParam());
+  Pick(list, 0);
+  EXPECT_EQ(Taken(GadgetAction),
+            GetParam() == Behaviour::MacOS ? (Events{{GadgetAction, list, 0}}) : Events{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Layer, ListBehaviour, ::testing::Values(Behaviour::Windows, Behaviour::MacOS),
+                         [](const ::testing::TestParamInfo<Behaviour>& info) {
+                           return info.param == Behaviour::MacOS ? "MacOS" : "Windows";
+                         });
+
+// The Quit event as the toolkit sends it for the Quit command and for the system's termination
+// request: spontaneous, the request granted when the event comes back accepted.
+bool QuitAccepted() {
+  QEvent quit(QEvent::Quit);
+  QSpontaneKeyEvent::setSpontaneous(&quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+  return quit.isAccepted();
+}
+
+TEST_F(LayerTest, MacOSRefusesQuitPostsAppTerminateAndLeavesEverythingAsItWas) {
   SetBehaviour(Behaviour::MacOS);
   StartEventQueue();
-  QEvent quit(QEvent::Quit);
-  QCoreApplication::sendEvent(qApp, &quit);
+  SetButtonState(box, 1);
+  SetGadgetText(field, u"abc");
+  SelectGadgetItem(list, 2);
+  // Sent inside a running local loop, as the wait of WaitEvent runs one.
+  QEventLoop running;
+  bool accepted = true;
+  bool stillRunning = false;
+  QTimer::singleShot(0, &running, [&] {
+    accepted = QuitAccepted();
+    stillRunning = running.isRunning();
+    running.exit();
+  });
+  running.exec();
+  EXPECT_FALSE(accepted);
+  EXPECT_TRUE(stillRunning);
   EXPECT_EQ(Drain(), (Events{{AppTerminate, nullptr, 0}}));
+  EXPECT_TRUE(GadgetWidget(window)->isVisible());
+  EXPECT_EQ(ButtonState(box), 1);
+  EXPECT_EQ(Narrow(GadgetText(field)), "abc");
+  EXPECT_EQ(SelectedGadgetItem(list), 2);
+}
+
+TEST_F(LayerTest, WindowsQuitPostsNoAppTerminate) {
+  StartEventQueue();
+  QuitAccepted();
+  EXPECT_EQ(Drain(AppTerminate), Events{});
+  EXPECT_TRUE(GadgetWidget(window)->isVisible());
+}
+
+// macOS grants a termination request at once when no loop of the toolkit's runs.
+TEST_F(LayerTest, WaitRunsALocalLoopOfTheToolkitUntilAnEventIsPosted) {
+  int level = -1;
+  QTimer::singleShot(0, [&] { level = QThread::currentThread()->loopLevel(); });
+  QTimer::singleShot(10, [this] { PostEvent(GadgetLostFocus, field, 7); });
+  EXPECT_EQ(WaitEvent(), GadgetLostFocus);
+  EXPECT_EQ(level, 1);
+}
+
+TEST_F(LayerTest, MacOSQuitEndsTheWaitWithAppTerminateAndLaterWaitsWork) {
+  SetBehaviour(Behaviour::MacOS);
+  StartEventQueue();
+  QTimer::singleShot(0, [] { QuitAccepted(); });
+  EXPECT_EQ(WaitEvent(), AppTerminate);
+  QTimer::singleShot(10, [this] { PostEvent(GadgetLostFocus, field, 7); });
+  EXPECT_EQ(WaitEvent(), GadgetLostFocus);
+  EXPECT_EQ(EventData(), 7);
+  PostEvent(WindowClose, window);
+  EXPECT_EQ(PollEvent(), WindowClose);
   EXPECT_TRUE(GadgetWidget(window)->isVisible());
 }
 
@@ -256,6 +369,24 @@ TEST_F(LayerTest, EventsComeOutInTheOrderTheyWentIn) {
   EXPECT_EQ(WaitEvent(), WindowClose);
   EXPECT_EQ(EventSource(), window);
   EXPECT_EQ(PollEvent(), 0);
+}
+
+// After QCoreApplication::exit the toolkit ends every local loop at once; the wait must neither
+// spin nor stop delivering (in a child process, since the toolkit cannot be told to run loops again).
+TEST(LayerDeathTest, WaitStillBlocksAndDeliversAfterTheToolkitWasToldToExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(20);
+        FlushEvents();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(30, [] { PostEvent(WindowClose, nullptr, 1); });
+        if (WaitEvent() != WindowClose || EventData() != 1) std::_Exit(3);
+        QTimer::singleShot(30, [] { PostEvent(WindowClose, nullptr, 2); });
+        if (WaitEvent() != WindowClose || EventData() != 2) std::_Exit(3);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Clearing the boxes, writing the initial password and filling the lists raise no action.

@@ -76,6 +76,12 @@ const ActionCase ActionCases[] = {
     {"BoxBoss1RunsEncoder", [] { Click(chbBoss1); }, Encoded({Entry::chbBoss1}), "", 1, 0},
     {"BoxMapRunsEncoder", [] { Click(chbMap); }, Encoded({Entry::chbMap}), "", 1, 0},
     {"BoxPortalBRunsEncoder", [] { Click(chbPortalB); }, Encoded({Entry::chbPortalB}), "", 1, 0},
+    {"ClickAtTheFarRightOfABoxTicksItAndRunsEncoder",
+     [] {
+       QCheckBox* box = CheckBoxOf(chbBoss1);
+       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
+     },
+     Encoded({Entry::chbBoss1}), "", 1, 0},
     {"DifficultyPickRunsEncoder", [] { Pick(cobDifficulty, 0); }, Encoded({}, false), "", 1, 0},
     {"RoomPickRunsEncoder", [] { Pick(cobRoom, 12); }, Encoded({}, true, 12), "", 12, 0},
     {"FieldKeystrokeRunsDecoder",

@@ -1,6 +1,8 @@
 // The runtime's text operations, and the upper-casing of the password field.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "codec/format.h"
 #include "platform/text.h"
 
@@ -23,6 +25,77 @@ TEST(Text, LeftKeepsTheFirstUnits) {
   EXPECT_EQ(Left(u"ABCDEFGHIJKL", 10), u"ABCDEFGHIJ");
   EXPECT_EQ(Left(u"AB", 10), u"AB");
 }
+
+// Mid, Instr and Left at the ends of int's range, where a careless position sum overflows.
+struct MidCase {
+  const char* name;
+  int pos;
+  int count;
+  const char16_t* result;  // of Mid(u"ABC", pos, count)
+  friend void PrintTo(const MidCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MidBounds : public testing::TestWithParam<MidCase> {};
+
+TEST_P(MidBounds, TakesOnlyWhatLiesInsideTheText) {
+  EXPECT_EQ(Mid(u"ABC", GetParam().pos, GetParam().count), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, MidBounds, testing::Values(
+    MidCase{"PosZeroLosesItsFirstUnit", 0, 2, u"A"},
+    MidCase{"PosMinusOneLosesTwo", -1, 3, u"A"},
+    MidCase{"PosBeforeTheTextReachingPastIt", -5, 10, u"ABC"},
+    MidCase{"PosIntMaxCountTwo", INT_MAX, 2, u""},
+    MidCase{"PosIntMaxCountIntMax", INT_MAX, INT_MAX, u""},
+    MidCase{"PosIntMinCountTwo", INT_MIN, 2, u""},
+    MidCase{"PosIntMinCountIntMaxEndsBeforeTheText", INT_MIN, INT_MAX, u""},
+    MidCase{"PosIntMinCountIntMin", INT_MIN, INT_MIN, u""},
+    MidCase{"PosZeroCountIntMax", 0, INT_MAX, u"ABC"},
+    MidCase{"PosTwoCountIntMax", 2, INT_MAX, u"BC"},
+    MidCase{"CountZero", 1, 0, u""},
+    MidCase{"CountMinusOne", 2, -1, u""},
+    MidCase{"CountIntMin", 1, INT_MIN, u""}),
+    [](const testing::TestParamInfo<MidCase>& info) { return info.param.name; });
+
+struct InstrCase {
+  const char* name;
+  int start;
+  int result;  // of Instr(u"ABCABC", u"BC", start)
+  friend void PrintTo(const InstrCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class InstrBounds : public testing::TestWithParam<InstrCase> {};
+
+TEST_P(InstrBounds, SearchesFromStartOrFromTheFirstUnit) {
+  EXPECT_EQ(Instr(u"ABCABC", u"BC", GetParam().start), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, InstrBounds, testing::Values(
+    InstrCase{"StartIntMinCountsAsOne", INT_MIN, 2},
+    InstrCase{"StartMinusOneCountsAsOne", -1, 2},
+    InstrCase{"StartZeroCountsAsOne", 0, 2},
+    InstrCase{"StartPastTheFirstOccurrence", 3, 5},
+    InstrCase{"StartJustAfterTheText", 7, 0},
+    InstrCase{"StartIntMax", INT_MAX, 0}),
+    [](const testing::TestParamInfo<InstrCase>& info) { return info.param.name; });
+
+struct LeftCase {
+  const char* name;
+  int count;
+  const char16_t* result;  // of Left(u"ABC", count)
+  friend void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LeftBounds : public testing::TestWithParam<LeftCase> {};
+
+TEST_P(LeftBounds, TakesAtMostTheWholeText) { EXPECT_EQ(Left(u"ABC", GetParam().count), GetParam().result); }
+
+INSTANTIATE_TEST_SUITE_P(Text, LeftBounds, testing::Values(
+    LeftCase{"CountIntMin", INT_MIN, u""},
+    LeftCase{"CountMinusOne", -1, u""},
+    LeftCase{"CountZero", 0, u""},
+    LeftCase{"CountIntMax", INT_MAX, u"ABC"}),
+    [](const testing::TestParamInfo<LeftCase>& info) { return info.param.name; });
 
 struct UpperCase {
   const char* name;

@@ -17,6 +17,11 @@ class ApplicationWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != qApp || CurrentBehaviour() != Behaviour::MacOS) return false;
     if (event->type() == QEvent::Quit) {
+      // The Quit command and the system's termination request both arrive as this event. An
+      // accepted one would end every running loop and, on macOS, let the system end the process;
+      // refused, the system cancels the termination, and the window and its controls stay as they
+      // are. The program decides for itself what AppTerminate means.
+      event->ignore();
       PostEvent(AppTerminate, nullptr);
       return true;
     }
@@ -26,9 +31,24 @@ class ApplicationWatch : public QObject {
   }
 };
 
+#ifdef NDEBUG
+QtMessageHandler ToolkitHandler = nullptr;
+
+// The toolkit's diagnostics (missing font features for some scripts, an unset XDG_RUNTIME_DIR, ...)
+// are for the developer, not the user: a release build keeps them off stdout and stderr. Only a fatal
+// one still goes out, just before the toolkit ends the process.
+void KeepDiagnosticsQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg && ToolkitHandler) ToolkitHandler(type, context, message);
+}
+#endif
+
 }  // namespace
 
 int RunApplication(int argc, char** argv, int (*entry)()) {
+#ifdef NDEBUG
+  // Before the application object: its construction already reports.
+  ToolkitHandler = qInstallMessageHandler(KeepDiagnosticsQuiet);
+#endif
   QApplication application(argc, argv);
   return entry();
 }

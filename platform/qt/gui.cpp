@@ -1,13 +1,16 @@
 // The control layer on Qt Widgets: the back-end of this machine's build and of the macOS build.
 #include "platform/gui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -65,27 +68,63 @@ class Window : public QWidget {
   }
 };
 
-// A drop-down list. With macOS behaviour every opening reports the entry selected when it closes.
+// A drop-down list. With macOS behaviour every opening reports the entry selected when the list
+// closes, however it closes: by a pick, by Escape or a click elsewhere, or hidden by the toolkit
+// (when the application loses the foreground, say).
 class ComboBox : public QComboBox {
  public:
   using QComboBox::QComboBox;
   TGadget* gadget = nullptr;
 
   void showPopup() override {
-    opened = true;
+    if (open) return QComboBox::showPopup();
+    open = true;
     QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    popup->installEventFilter(this);
+    // A list that was not shown, or one that opened and closed again within the call (a native
+    // menu runs there until it closes), has closed already.
+    if (!popup->isVisible()) Closed();
   }
-  // The toolkit closes the list before it applies the pick, so the report waits until the pick
-  // has been applied; it is dropped with the list if the list goes first.
-  void hidePopup() override {
-    QComboBox::hidePopup();
-    if (std::exchange(opened, false) && CurrentBehaviour() == Behaviour::MacOS)
-      QMetaObject::invokeMethod(
-          this, [this] { PostEvent(GadgetAction, gadget, currentIndex()); }, Qt::QueuedConnection);
+
+  // Whether the user's change of the entry comes from the list's opening, whose closing reports it.
+  bool OpeningReports() const { return open || closing; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched == view()->window()) Closed();
+    return QComboBox::eventFilter(watched, event);
   }
 
  private:
-  bool opened = false;
+  // The toolkit closes the list before it applies the pick, so the report waits until the pick
+  // has been applied; it is dropped with the list if the list goes first.
+  void Closed() {
+    if (!std::exchange(open, false)) return;
+    closing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          closing = false;
+          if (CurrentBehaviour() != Behaviour::MacOS) return;
+          gadget->lastIndex = currentIndex();
+          PostEvent(GadgetAction, gadget, currentIndex());
+        },
+        Qt::QueuedConnection);
+  }
+
+  bool open = false;     // the list is open
+  bool closing = false;  // the list has closed and its report waits
+};
+
+// A check box that toggles on a click anywhere in its rectangle, as the desktop systems' own do;
+// the toolkit's reacts only on its indicator and the label's text.
+class CheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Reports the text field's loss of focus.
@@ -121,22 +160,30 @@ TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group
   auto* gadget = new TGadget(window, client);
   window->gadget = gadget;
 
+  const bool mac = CurrentBehaviour() == Behaviour::MacOS;
   int statusHeight = 0;
   if (style & WindowStatusBar) {
     auto* bar = new QStatusBar(window);
     bar->setSizeGripEnabled(false);
     gadget->status = new QLabel(bar);
     bar->addWidget(gadget->status, 1);
-    statusHeight = bar->sizeHint().height();
+    // The macOS status bar is 18 pixels high whatever the font; elsewhere the toolkit's own height.
+    statusHeight = mac ? 18 : bar->sizeHint().height();
     bar->setGeometry(0, h, w, statusHeight);
   }
   client->setGeometry(0, 0, w, h);
   window->setFixedSize(w, h + statusHeight);
   // A top-level widget's geometry is its inside, without the frame that the window manager adds.
-  if (style & WindowClientCoords)
-    window->setGeometry(x, y, w, h + statusHeight);
-  else
+  // On macOS the client area's x and y count from the corner of the screen's visible area, below
+  // the menu bar, rather than from the screen's own corner.
+  if (style & WindowClientCoords) {
+    QPoint origin(x, y);
+    if (QScreen* screen = QGuiApplication::primaryScreen(); mac && screen)
+      origin += screen->availableGeometry().topLeft();
+    window->setGeometry(QRect(origin, QSize(w, h + statusHeight)));
+  } else {
     window->move(x, y);
+  }
   window->show();
   return gadget;
 }
@@ -149,7 +196,7 @@ TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int /*style*/, 
 }
 
 TGadget* CreateButton(TextView label, int x, int y, int w, int h, TGadget* group, int /*style*/) {
-  auto* button = new QCheckBox(ToQt(label), ParentOf(group));
+  auto* button = new CheckBox(ToQt(label), ParentOf(group));
   auto* gadget = new TGadget(Place(button, x, y, w, h), nullptr);
   // clicked comes only from the user (mouse or keyboard), after the box has toggled.
   QObject::connect(button, &QAbstractButton::clicked, gadget,
@@ -177,10 +224,12 @@ TGadget* CreateComboBox(int x, int y, int w, int h, TGadget* group, int /*style*
   auto* list = Place(new ComboBox(ParentOf(group)), x, y, w, h);
   auto* gadget = new TGadget(list, nullptr);
   list->gadget = gadget;
-  // activated comes only from the user, also when the entry stays the same; Windows behaviour
-  // reports only a change against the entry last selected by either side.
-  QObject::connect(list, &QComboBox::activated, gadget, [gadget](int index) {
-    if (CurrentBehaviour() != Behaviour::Windows || index == gadget->lastIndex) return;
+  // activated comes only from the user: for a pick in the open list, also when the entry stays
+  // the same, and for a change made on the closed list (arrow keys, typing, the wheel). Windows
+  // behaviour reports only a change against the entry last selected by either side; macOS
+  // behaviour reports every change on the closed list, and leaves a pick to the list's closing.
+  QObject::connect(list, &QComboBox::activated, gadget, [list, gadget](int index) {
+    if (CurrentBehaviour() == Behaviour::MacOS ? list->OpeningReports() : index == gadget->lastIndex) return;
     gadget->lastIndex = index;
     PostEvent(GadgetAction, gadget, index);
   });
@@ -276,11 +325,36 @@ int SetStatusText(TGadget* window, TextView text) {
   return 0;
 }
 
+namespace {
+
+// The wait of Deliver: a local loop of the toolkit's, so that the toolkit knows that the program
+// is running one (on macOS a termination request is otherwise granted at once, without asking).
+QEventLoop* Waiting = nullptr;
+bool Woken = false;  // an event has been posted since the wait began
+
+}  // namespace
+
 void backend::Deliver(bool wait) {
-  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+  if (!wait) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  Woken = false;
+  QEventLoop loop;
+  QEventLoop* const outer = std::exchange(Waiting, &loop);
+  loop.exec();
+  Waiting = outer;
+  // Once something has told the toolkit to exit (QCoreApplication::exit), a local loop ends at
+  // once, every time; then the wait lets the toolkit deliver one round of its notifications, so
+  // that the caller's wait still blocks and the program carries on.
+  if (!Woken) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void backend::Wake() {}
+// Ends the wait once the toolkit has finished delivering the notification that posted the event.
+void backend::Wake() {
+  Woken = true;
+  if (Waiting) Waiting->exit();
+}
 
 std::intptr_t ActiveWindow() {
   QWidget* window = QApplication::activeWindow();
