@@ -34,6 +34,6 @@ echo "== windows tests, under Wine"
 wine_home=$(mktemp -d)
 export WINEPREFIX="$wine_home/prefix"
 trap 'wineserver -k 2>/dev/null; rm -rf "$wine_home"' EXIT
-# Wine's first start makes the prefix; the tests that then start at once share it.
+# Wine's first start makes the prefix; the tests that then start at once share it, and the display.
 tools/wine-run.sh
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+bash tests/with_display.sh ctest --test-dir "$build" --output-on-failure -j "$jobs"
