@@ -98,7 +98,7 @@ std::string ReadLine(int fd, int timeoutMs) {
 
 struct ChildRun {
   double ms = 0;            // from just before starting the runner script to the child's line
-  std::map<std::string, double> figures;  // the child's own: main_ms, process_ms, cpu_ms, *_kib
+  std::map<std::string, double> figures;  // the child's own: main_ms, built_ms, process_ms, cpu_ms, *_kib
   double unixCpuMs = 0;     // the processor time of the Unix process, from wait4
   double unixPeakKiB = 0;   // its ru_maxrss
 };
@@ -184,6 +184,8 @@ void BM_WineStartUp(benchmark::State& state, const std::string& baseline) {
   state.counters["time_ratio"] = p["ms"] / b["ms"];
   state.counters["main_ms"] = p["main_ms"];
   state.counters["base_main_ms"] = b["main_ms"];
+  state.counters["built_ms"] = p["built_ms"];
+  state.counters["base_built_ms"] = b["built_ms"];
   state.counters["process_ms"] = p["process_ms"];
   state.counters["base_process_ms"] = b["process_ms"];
   state.counters["cpu_ms"] = p["cpu_ms"];
@@ -199,7 +201,7 @@ void BM_WineStartUp(benchmark::State& state, const std::string& baseline) {
 void PrintSummaries() {
   if (Summaries.empty()) return;
   std::printf("\nMedians of %d rounds under Wine: program / baseline and their ratio\n", Rounds);
-  std::printf("%-10s %-22s %10s %10s %7s\n", "baseline", "figure", "program", "baseline", "ratio");
+  std::printf("%-10s %-24s %10s %10s %7s\n", "baseline", "figure", "program", "baseline", "ratio");
   const struct {
     const char* key;
     const char* label;
@@ -208,6 +210,7 @@ void PrintSummaries() {
       {"ms", "start-up ms", 1},
       {"process_ms", "from process ms", 1},
       {"main_ms", "from main ms", 1},
+      {"built_ms", "main to window built ms", 1},
       {"cpu_ms", "processor ms", 1},
       {"peak_ws_kib", "peak working set MiB", 1.0 / 1024},
       {"peak_pagefile_kib", "peak pagefile MiB", 1.0 / 1024},
@@ -217,7 +220,7 @@ void PrintSummaries() {
   for (const Summary& s : Summaries)
     for (const auto& row : rows) {
       const double p = s.program[row.key] * row.scale, b = s.base[row.key] * row.scale;
-      std::printf("%-10s %-22s %10.1f %10.1f %7.2f\n", s.baseline.c_str(), row.label, p, b, b != 0 ? p / b : 0.0);
+      std::printf("%-10s %-24s %10.1f %10.1f %7.2f\n", s.baseline.c_str(), row.label, p, b, b != 0 ? p / b : 0.0);
     }
 }
 
