@@ -10,11 +10,19 @@
 // and its own processes are up before the first round and stay up between rounds.
 //
 //   wine_startup_bench --exe=build-windows/bench/startup_child.exe [--rounds=N] [--wine-run=SCRIPT]
+//                      [--cpus=LIST]
+//
+// With --cpus=2 (or 2,3,...) the benchmark and everything it starts run on those processors only:
+// the children, and Wine's server and processes, which the first child starts when no other Wine
+// program uses the prefix. Every call that a Wine program makes to its server is a round trip to
+// another process; on an otherwise idle machine, waking a sleeping processor for each of them can
+// cost more than the work itself.
 //
 // DISPLAY must name an X display with a window manager, so that the windows get activated.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -47,6 +55,21 @@ std::int64_t Now() {
 std::string Exe;
 std::string WineRun = PLOVEX_WINE_RUN;
 int Rounds = 15;
+std::string Cpus;  // the processors to run on, "2" or "2,3"; empty for all
+
+// Keeps this process, and so all it starts, to the processors listed.
+bool PinTo(const std::string& list) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (std::size_t from = 0; from < list.size();) {
+    const std::size_t comma = std::min(list.find(',', from), list.size());
+    const int cpu = std::atoi(list.substr(from, comma - from).c_str());
+    if (cpu < 0 || cpu >= CPU_SETSIZE) return false;
+    CPU_SET(cpu, &set);
+    from = comma + 1;
+  }
+  return CPU_COUNT(&set) > 0 && sched_setaffinity(0, sizeof set, &set) == 0;
+}
 
 // A child started through the runner script, its standard output on a pipe.
 struct Child {
@@ -200,7 +223,8 @@ void BM_WineStartUp(benchmark::State& state, const std::string& baseline) {
 
 void PrintSummaries() {
   if (Summaries.empty()) return;
-  std::printf("\nMedians of %d rounds under Wine: program / baseline and their ratio\n", Rounds);
+  std::printf("\nMedians of %d rounds under Wine%s%s: program / baseline and their ratio\n", Rounds,
+              Cpus.empty() ? "" : " on the processors ", Cpus.c_str());
   std::printf("%-10s %-24s %10s %10s %7s\n", "baseline", "figure", "program", "baseline", "ratio");
   const struct {
     const char* key;
@@ -235,6 +259,8 @@ int main(int argc, char** argv) {
       Exe = argv[i] + 6;
     else if (std::strncmp(argv[i], "--wine-run=", 11) == 0)
       WineRun = argv[i] + 11;
+    else if (std::strncmp(argv[i], "--cpus=", 7) == 0)
+      Cpus = argv[i] + 7;
     else
       rest.push_back(argv[i]);
   }
@@ -248,6 +274,10 @@ int main(int argc, char** argv) {
   }
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "wine_startup_bench: DISPLAY must name an X display with a window manager\n");
+    return 1;
+  }
+  if (!Cpus.empty() && !PinTo(Cpus)) {
+    std::fprintf(stderr, "wine_startup_bench: cannot run on the processors %s\n", Cpus.c_str());
     return 1;
   }
   signal(SIGPIPE, SIG_IGN);
