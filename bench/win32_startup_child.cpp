@@ -18,7 +18,7 @@
 //   MODE main_ms=.. built_ms=.. process_ms=.. cpu_ms=.. peak_ws_kib=.. ws_kib=.. pagefile_kib=..
 //        peak_pagefile_kib=..
 // main_ms counts from main(), process_ms from the process's creation as the system records it;
-// built_ms is the part of main_ms until the window was built and shown (StartUp() returned, or the
+// built_ms is the share of main_ms until the window was built and shown (StartUp() returned, or the
 // bare window's UpdateWindow);
 // cpu_ms is the process's user and kernel time; the memory figures are the process's own
 // (GetProcessMemoryInfo) at that moment, the peaks included.
