@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs what is missing, then builds and runs every test: in a plain build, in a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any sanitizer report fails the run, and in the
-# Windows build, cross-built with MinGW-w64 and run under Wine in a prefix of its own. The plain build
-# also builds the benchmarks, which are not run.
+# Windows build, cross-built with MinGW-w64 and run under Wine in a prefix of its own. The plain and the
+# Windows builds also build the benchmarks, which are not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh tools/deps.sh
@@ -28,7 +28,7 @@ done
 
 echo "== windows build"
 build=build-test-windows
-cmake -S . -B "$build" --toolchain tools/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPLOVEX_BENCH=OFF >/dev/null
+cmake -S . -B "$build" --toolchain tools/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPLOVEX_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "== windows tests, under Wine"
 wine_home=$(mktemp -d)
