@@ -1,7 +1,7 @@
 // The control layer's events, shown on a small window of real widgets driven by simulated input:
 // what each kind of control posts for the user's actions and not for the program's writes, the
-// caret of the text field, the lists' two behaviours, closing, and the queue's order, merging and
-// limit.
+// caret of the text field, the lists' two behaviours, closing, activation, and how the
+// toolkit's events meet the queue's merging and limit.
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QThread>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "posted_events.h"
 #include "window_fixture.h"
 
 namespace plovex {
@@ -22,33 +23,6 @@ void PrintTo(Behaviour behaviour, std::ostream* os) { *os << (behaviour == Behav
 namespace {
 
 using namespace testing_support;
-
-struct Posted {
-  int id;
-  TGadget* source;
-  int data;
-  bool operator==(const Posted&) const = default;
-  friend void PrintTo(const Posted& e, std::ostream* os) {
-    *os << "{0x" << std::hex << e.id << std::dec << ", " << e.source << ", " << e.data << "}";
-  }
-};
-using Events = std::vector<Posted>;
-
-// Takes every waiting event out of the queue, oldest first.
-Events Drain() {
-  Events events;
-  while (PollEvent() != 0) events.push_back({EventID(), EventSource(), EventData()});
-  return events;
-}
-
-// As Drain, keeping only the events with this id (a desktop's window manager adds activations and
-// focus changes of its own around a list's popup).
-Events Drain(int id) {
-  Events events;
-  for (const Posted& e : Drain())
-    if (e.id == id) events.push_back(e);
-  return events;
-}
 
 // The events with this id, taken one at a time with WaitEvent as the program's loop takes them,
 // until the toolkit has delivered what it had pending (reports it defers included). An event that
@@ -354,21 +328,6 @@ TEST_F(LayerTest, FullQueueDropsNewEventsButStillUpdatesAWaitingAction) {
   ASSERT_EQ(events.size(), 256u);
   EXPECT_EQ(events.front(), (Posted{GadgetAction, box, 0}));
   EXPECT_EQ(events.back(), (Posted{WindowActivate, window, 255}));
-}
-
-TEST_F(LayerTest, EventsComeOutInTheOrderTheyWentIn) {
-  PostEvent(GadgetLostFocus, field, 3);
-  PostEvent(GadgetAction, list, 2);
-  PostEvent(WindowClose, window);
-  EXPECT_EQ(WaitEvent(), GadgetLostFocus);
-  EXPECT_EQ(EventSource(), field);
-  EXPECT_EQ(EventData(), 3);
-  EXPECT_EQ(WaitEvent(), GadgetAction);
-  EXPECT_EQ(EventSource(), list);
-  EXPECT_EQ(EventData(), 2);
-  EXPECT_EQ(WaitEvent(), WindowClose);
-  EXPECT_EQ(EventSource(), window);
-  EXPECT_EQ(PollEvent(), 0);
 }
 
 // After QCoreApplication::exit the toolkit ends every local loop at once; the wait must neither

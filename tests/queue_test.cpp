@@ -2,30 +2,13 @@
 // each. Sources are only compared, never used, so any distinct addresses stand in for controls.
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <vector>
-
 #include "platform/backend.h"
+#include "posted_events.h"
 
 namespace plovex {
 namespace {
 
-struct Posted {
-  int id;
-  TGadget* source;
-  int data;
-  bool operator==(const Posted&) const = default;
-  friend void PrintTo(const Posted& e, std::ostream* os) {
-    *os << "{0x" << std::hex << e.id << std::dec << ", " << e.source << ", " << e.data << "}";
-  }
-};
-using Events = std::vector<Posted>;
-
-Events Drain() {
-  Events events;
-  while (PollEvent() != 0) events.push_back({EventID(), EventSource(), EventData()});
-  return events;
-}
+using namespace testing_support;
 
 class QueueTest : public ::testing::Test {
  protected:

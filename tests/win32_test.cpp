@@ -13,36 +13,14 @@
 
 #include "platform/app.h"
 #include "platform/backend.h"
+#include "posted_events.h"
 #include "window/controls.h"
 #include "window/program.h"
 
 namespace plovex {
 namespace {
 
-struct Posted {
-  int id;
-  TGadget* source;
-  int data;
-  bool operator==(const Posted&) const = default;
-  friend void PrintTo(const Posted& e, std::ostream* os) {
-    *os << "{0x" << std::hex << e.id << std::dec << ", " << e.source << ", " << e.data << "}";
-  }
-};
-using Events = std::vector<Posted>;
-
-// Lets the system deliver what is waiting, then takes every waiting event out of the queue.
-Events Drain() {
-  Events events;
-  while (PollEvent() != 0) events.push_back({EventID(), EventSource(), EventData()});
-  return events;
-}
-
-Events Drain(int id) {
-  Events events;
-  for (const Posted& e : Drain())
-    if (e.id == id) events.push_back(e);
-  return events;
-}
+using namespace testing_support;
 
 std::string Narrow(const Text& text) { return std::string(text.begin(), text.end()); }
 
