@@ -80,17 +80,7 @@ TEST_F(LayerTest, CheckBoxTogglesThenPostsItsNewState) {
   EXPECT_EQ(Drain(GadgetAction), (Events{{GadgetAction, box, 1}}));
 }
 
-TEST_F(LayerTest, ProgramWritesPostNothing) {
-  SetButtonState(box, 1);
-  SetGadgetText(field, u"abc");
-  SelectGadgetItem(list, 2);
-  AddGadgetItem(list, u"three", ItemSelected);
-  SetStatusText(window, u"status");
-  EXPECT_EQ(Drain(), Events{});
-  EXPECT_EQ(ButtonState(box), 1);
-  EXPECT_EQ(Narrow(GadgetText(field)), "abc");
-  EXPECT_EQ(SelectedGadgetItem(list), 3);
-}
+TEST_F(LayerTest, ProgramWritesPostNothing) { ExpectProgramWritesPostNothing(window, box, field, list); }
 
 TEST_F(LayerTest, TextFieldPostsEveryEditWithDataZeroAndItsLossOfFocus) {
   TypeIntoField("ab");

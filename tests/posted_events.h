@@ -38,4 +38,19 @@ inline Events Drain(int id) {
   return events;
 }
 
+// The program's writes to a window's controls post nothing, whatever the back-end: the list has at
+// least three entries.
+inline void ExpectProgramWritesPostNothing(TGadget* window, TGadget* box, TGadget* field, TGadget* list) {
+  SetButtonState(box, 1);
+  SetGadgetText(field, u"abc");
+  SelectGadgetItem(list, 2);
+  AddGadgetItem(list, u"added", ItemSelected);
+  SetStatusText(window, u"status");
+  SetGadgetToolTip(box, u"tip");
+  EXPECT_EQ(Drain(), Events{});
+  EXPECT_EQ(ButtonState(box), 1);
+  EXPECT_EQ(GadgetText(field), u"abc");
+  EXPECT_EQ(SelectedGadgetItem(list), 3);
+}
+
 }  // namespace plovex::testing_support

@@ -154,18 +154,7 @@ TEST_F(Win32LayerTest, CheckBoxTogglesAnywhereInItsRectangleThenPostsItsNewState
   EXPECT_EQ(ButtonState(box), 0);
 }
 
-TEST_F(Win32LayerTest, ProgramWritesPostNothing) {
-  SetButtonState(box, 1);
-  SetGadgetText(field, u"TEXT");
-  SelectGadgetItem(list, 2);
-  AddGadgetItem(list, u"three", ItemSelected);
-  SetStatusText(window, u"status");
-  SetGadgetToolTip(box, u"tip");
-  EXPECT_EQ(Drain(), Events{});
-  EXPECT_EQ(ButtonState(box), 1);
-  EXPECT_EQ(Narrow(GadgetText(field)), "TEXT");
-  EXPECT_EQ(SelectedGadgetItem(list), 3);
-}
+TEST_F(Win32LayerTest, ProgramWritesPostNothing) { ExpectProgramWritesPostNothing(window, box, field, list); }
 
 TEST_F(Win32LayerTest, TextFieldPostsEveryEditWithDataZeroAndItsLossOfFocus) {
   HWND hwnd = NativeWindow(field);
