@@ -161,5 +161,38 @@ TEST_F(DecoderTest, DeletingOneCharacterOfADecodedPasswordKeepsItsControls) {
   }
 }
 
+// Whatever is pasted over the field ends in one of the decoder's outcomes, and the window goes on
+// answering.
+struct PastedCase {
+  const char* name;
+  QString text;
+  const char* status;
+  friend void PrintTo(const PastedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PastedAnything : public DecoderTest, public testing::WithParamInterface<PastedCase> {};
+
+TEST_P(PastedAnything, EndsInAnOutcomeAndTheWindowStillAnswers) {
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Paste(GetParam().text);
+  Settle();
+  EXPECT_LE(GadgetText(tfdPassword).size(), 10u);
+  EXPECT_EQ(StatusText(), GetParam().status);
+  const bool boss1 = CheckBoxOf(chbBoss1)->isChecked();
+  Click(chbBoss1);
+  Settle();
+  EXPECT_NE(CheckBoxOf(chbBoss1)->isChecked(), boss1);
+  EXPECT_EQ(GadgetText(tfdPassword).size(), 10u);
+  EXPECT_EQ(StatusText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoder, PastedAnything, testing::Values(
+    PastedCase{"Megabyte", QString(1 << 20, u'q') + "DWJ03ANWBY", Invalid},
+    PastedCase{"PasswordWithAMegabyteTail", "dwj03anwby" + QString(1 << 20, u'x'), ""},
+    PastedCase{"CharactersBeyondTheBasicPlane", QString::fromUtf8("DWðð" "3ANW1Y"), Invalid},
+    PastedCase{"LoneSurrogates", QString(10, QChar(0xD800)), Invalid},
+    PastedCase{"LoneSurrogatesTooShort", QString(3, QChar(0xDC00)), EnterTen}),
+    [](const testing::TestParamInfo<PastedCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace plovex::testing_support

@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"MegabytePaste", std::u16string(1 << 20, u'q') + u"DWJ03ANWBY", true, "QQQQQQQQQQ",
                  "Invalid Password"},
-        BadInput{"PastedPasswordWithATail", u"dw203anwbh" + std::u16string(1 << 16, u'x'), true, "DW203ANWBH", ""},
+        BadInput{"PasswordWithAMegabyteTail", u"dw203anwbh" + std::u16string(1 << 20, u'x'), true, "DW203ANWBH", ""},
         BadInput{"CharactersBeyondTheBasicPlane", u"DW203\U0001F600ANW", false, nullptr, "Invalid Password"},
         BadInput{"LoneSurrogates", std::u16string(10, u'\xD800'), false, nullptr, "Invalid Password"},
         BadInput{"TooShort", u"\xDC00\xD800", false, nullptr, "Enter exactly 10 Characters"}),
