@@ -46,7 +46,6 @@ struct TGadget {
 namespace {
 
 constexpr wchar_t ContainerClass[] = L"DorvPlovexContainer";
-constexpr wchar_t GadgetProperty[] = L"DorvPlovexGadget";
 
 // The top-level windows; each owns its controls.
 std::vector<std::unique_ptr<TGadget>> Windows;
@@ -54,7 +53,13 @@ HFONT MessageFont = nullptr;
 
 std::wstring Wide(TextView text) { return std::wstring(text.begin(), text.end()); }
 
-TGadget* GadgetOf(HWND hwnd) { return hwnd ? static_cast<TGadget*>(GetPropW(hwnd, GadgetProperty)) : nullptr; }
+// Each native window of a control keeps the control in its user data, which the system's own control
+// classes leave to the application, and which reads without a call to the system.
+TGadget* GadgetOf(HWND hwnd) {
+  return hwnd ? reinterpret_cast<TGadget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+void Tag(HWND hwnd, TGadget* gadget) { SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(gadget)); }
 
 TGadget* TopLevelOf(TGadget* gadget) {
   while (gadget->parent) gadget = gadget->parent;
@@ -89,8 +94,8 @@ void Prepare() {
 TGadget* Adopt(TGadget* parent, std::unique_ptr<TGadget> gadget) {
   TGadget* raw = gadget.get();
   raw->parent = parent;
-  SetPropW(raw->hwnd, GadgetProperty, raw);
-  if (raw->client && raw->client != raw->hwnd) SetPropW(raw->client, GadgetProperty, raw);
+  Tag(raw->hwnd, raw);
+  if (raw->client && raw->client != raw->hwnd) Tag(raw->client, raw);
   if (parent)
     parent->children.push_back(std::move(gadget));
   else
@@ -264,7 +269,7 @@ TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int /*style*/, 
                                 std::max(h - 20, 0), area, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   TGadget* gadget = Adopt(group, Make(Kind::Panel, area, client));
-  SetPropW(frame, GadgetProperty, gadget);
+  Tag(frame, gadget);
   return gadget;
 }
 
