@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "posted_events.h"
+#include "layer_support.h"
 #include "window_fixture.h"
 
 namespace plovex {
@@ -40,13 +40,7 @@ class LayerTest : public ::testing::Test {
   void SetUp() override {
     SetBehaviour(Behaviour::Windows);
     FlushEvents();
-    window = CreateWindow(u"Layer", 40, 40, 300, 110, nullptr, WindowTitleBar | WindowStatusBar | WindowClientCoords);
-    box = CreateButton(u"Box", 8, 8, 100, 23, window, ButtonCheckBox);
-    field = CreateTextField(8, 40, 120, 20, window, TextFieldPlain);
-    list = CreateComboBox(8, 70, 200, 23, window, ComboBoxList);
-    AddGadgetItem(list, u"zero", ItemSelected);
-    AddGadgetItem(list, u"one");
-    AddGadgetItem(list, u"two");
+    std::tie(window, box, field, list) = BuildSmallWindow(40, 40, 300, 110);
     QApplication::setActiveWindow(GadgetWidget(window));
     Drain();
   }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
-#include "posted_events.h"
+#include "layer_support.h"
 
 namespace plovex {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/app.h"
 #include "platform/backend.h"
-#include "posted_events.h"
+#include "layer_support.h"
 #include "window/controls.h"
 #include "window/program.h"
 
@@ -72,14 +72,8 @@ class Win32LayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FlushEvents();
-    window = CreateWindow(u"Layer", 40, 50, 300, 130, nullptr, WindowTitleBar | WindowStatusBar | WindowClientCoords);
+    std::tie(window, box, field, list) = BuildSmallWindow(40, 50, 300, 130);
     panel = CreatePanel(150, 10, 140, 60, window, PanelGroup, u"Group");
-    box = CreateButton(u"Box", 8, 8, 100, 23, window, ButtonCheckBox);
-    field = CreateTextField(8, 40, 120, 20, window, TextFieldPlain);
-    list = CreateComboBox(8, 70, 200, 23, window, ComboBoxList);
-    AddGadgetItem(list, u"zero", ItemSelected);
-    AddGadgetItem(list, u"one");
-    AddGadgetItem(list, u"two");
     inner = CreateButton(u"Inner", 0, 0, 60, 23, panel, ButtonCheckBox);
     shown = Drain();
   }

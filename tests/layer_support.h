@@ -1,9 +1,11 @@
-// The events that the control layer's queue gives out, as plain values that tests compare.
+// What the tests of either back-end of the control layer share: the queue's events as plain values
+// that tests compare, a small window, and the checks that hold for every back-end.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 #include "platform/gui.h"
@@ -36,6 +38,19 @@ inline Events Drain(int id) {
   for (const Posted& e : Drain())
     if (e.id == id) events.push_back(e);
   return events;
+}
+
+// A window with a status bar, a check box, a text field and a list of three entries, the first one
+// selected: the window, the box, the field and the list, in this order.
+inline std::tuple<TGadget*, TGadget*, TGadget*, TGadget*> BuildSmallWindow(int x, int y, int w, int h) {
+  TGadget* window = CreateWindow(u"Layer", x, y, w, h, nullptr, WindowTitleBar | WindowStatusBar | WindowClientCoords);
+  TGadget* box = CreateButton(u"Box", 8, 8, 100, 23, window, ButtonCheckBox);
+  TGadget* field = CreateTextField(8, 40, 120, 20, window, TextFieldPlain);
+  TGadget* list = CreateComboBox(8, 70, 200, 23, window, ComboBoxList);
+  AddGadgetItem(list, u"zero", ItemSelected);
+  AddGadgetItem(list, u"one");
+  AddGadgetItem(list, u"two");
+  return {window, box, field, list};
 }
 
 // The program's writes to a window's controls post nothing, whatever the back-end: the list has at
