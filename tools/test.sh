@@ -33,7 +33,7 @@ cmake --build "$build" -j "$jobs"
 echo "== windows tests, under Wine"
 wine_home=$(mktemp -d)
 export WINEPREFIX="$wine_home/prefix"
-trap 'wineserver -k 2>/dev/null; rm -rf "$wine_home"' EXIT
+trap '{ wineserver -k; wineserver -w; } 2>/dev/null || true; rm -rf "$wine_home" || true' EXIT
 # Wine's first start makes the prefix; the tests that then start at once share it, and the display.
 tools/wine-run.sh
 bash tests/with_display.sh ctest --test-dir "$build" --output-on-failure -j "$jobs"
