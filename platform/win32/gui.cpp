@@ -259,8 +259,9 @@ TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group
 
 TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int /*style*/, TextView title) {
   // The panel's area holds the group frame at its full size and, above it, the client area that
-  // holds the panel's children: 4 pixels in and 16 down, 8 narrower and 20 lower.
-  HWND area = Child(ContainerClass, u"", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, x, y, w, h, group);
+  // holds the panel's children: 4 pixels in and 16 down, 8 narrower and 20 lower. A group frame
+  // paints only its lines and title, so the area paints its whole background, under the frame too.
+  HWND area = Child(ContainerClass, u"", 0, WS_EX_CONTROLPARENT, x, y, w, h, group);
   HWND frame = CreateWindowExW(0, L"BUTTON", Wide(title).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
                                0, 0, w, h, area, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(frame, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont), FALSE);
