@@ -91,33 +91,34 @@ void Prepare() {
   if (!MessageFont) MessageFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-TGadget* Adopt(TGadget* parent, std::unique_ptr<TGadget> gadget) {
+// Makes the control of a kind around its native windows and gives it to its parent, or to the
+// top-level windows.
+TGadget* Adopt(TGadget* parent, Kind kind, HWND hwnd, HWND client = nullptr) {
+  auto gadget = std::make_unique<TGadget>();
   TGadget* raw = gadget.get();
+  raw->kind = kind;
+  raw->hwnd = hwnd;
+  raw->client = client;
   raw->parent = parent;
-  Tag(raw->hwnd, raw);
-  if (raw->client && raw->client != raw->hwnd) Tag(raw->client, raw);
-  if (parent)
-    parent->children.push_back(std::move(gadget));
-  else
-    Windows.push_back(std::move(gadget));
+  Tag(hwnd, raw);
+  if (client && client != hwnd) Tag(client, raw);
+  (parent ? parent->children : Windows).push_back(std::move(gadget));
   return raw;
 }
 
-// A native child window inside the group's client area, in the message font, shown at once.
+// A native child window of parent, in the message font, shown at once.
 HWND Child(const wchar_t* windowClass, TextView text, DWORD style, DWORD exStyle, int x, int y, int w, int h,
-           TGadget* group) {
+           HWND parent) {
   HWND hwnd = CreateWindowExW(exStyle, windowClass, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-                              x, y, w, h, group->client, nullptr, GetModuleHandleW(nullptr), nullptr);
+                              x, y, w, h, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont), FALSE);
   return hwnd;
 }
 
-std::unique_ptr<TGadget> Make(Kind kind, HWND hwnd, HWND client = nullptr) {
-  auto gadget = std::make_unique<TGadget>();
-  gadget->kind = kind;
-  gadget->hwnd = hwnd;
-  gadget->client = client;
-  return gadget;
+// The native window that shows a control's text: a panel's title is its group frame's, the bottom
+// window of its area.
+HWND TextWindow(TGadget* gadget) {
+  return gadget->kind == Kind::Panel ? GetWindow(gadget->client, GW_HWNDLAST) : gadget->hwnd;
 }
 
 // A list posts when the entry that the user's action left selected is another than the one last
@@ -228,13 +229,11 @@ TGadget* CreateWindow(TextView title, int x, int y, int w, int h, TGadget* group
   HWND hwnd = CreateWindowExW(exStyle, ContainerClass, Wide(title).c_str(), windowStyle, rect.left, rect.top,
                               rect.right - rect.left, rect.bottom - rect.top, owner, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-  TGadget* gadget = Adopt(nullptr, Make(Kind::Window, hwnd, hwnd));
+  TGadget* gadget = Adopt(nullptr, Kind::Window, hwnd, hwnd);
 
   int statusHeight = 0;
   if (style & WindowStatusBar) {
-    gadget->status = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(gadget->status, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont), FALSE);
+    gadget->status = Child(STATUSCLASSNAMEW, u"", 0, 0, 0, 0, 0, 0, hwnd);
     SendMessageW(gadget->status, WM_SIZE, 0, 0);
     RECT bar;
     GetWindowRect(gadget->status, &bar);
@@ -261,39 +260,38 @@ TGadget* CreatePanel(int x, int y, int w, int h, TGadget* group, int /*style*/, 
   // The panel's area holds the group frame at its full size and, above it, the client area that
   // holds the panel's children: 4 pixels in and 16 down, 8 narrower and 20 lower. A group frame
   // paints only its lines and title, so the area paints its whole background, under the frame too.
-  HWND area = Child(ContainerClass, u"", 0, WS_EX_CONTROLPARENT, x, y, w, h, group);
-  HWND frame = CreateWindowExW(0, L"BUTTON", Wide(title).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
-                               0, 0, w, h, area, nullptr, GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(frame, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont), FALSE);
-  HWND client = CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass, L"",
-                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 4, 16, std::max(w - 8, 0),
-                                std::max(h - 20, 0), area, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND area = Child(ContainerClass, u"", 0, WS_EX_CONTROLPARENT, x, y, w, h, group->client);
+  HWND frame = Child(L"BUTTON", title, BS_GROUPBOX, 0, 0, 0, w, h, area);
+  HWND client = Child(ContainerClass, u"", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 4, 16, std::max(w - 8, 0),
+                      std::max(h - 20, 0), area);
   SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  TGadget* gadget = Adopt(group, Make(Kind::Panel, area, client));
+  TGadget* gadget = Adopt(group, Kind::Panel, area, client);
   Tag(frame, gadget);
   return gadget;
 }
 
 TGadget* CreateButton(TextView label, int x, int y, int w, int h, TGadget* group, int /*style*/) {
-  HWND box = Child(L"BUTTON", label, BS_AUTOCHECKBOX | WS_TABSTOP, 0, x, y, w, h, group);
-  return Adopt(group, Make(Kind::CheckBox, box));
+  HWND box = Child(L"BUTTON", label, BS_AUTOCHECKBOX | WS_TABSTOP, 0, x, y, w, h, group->client);
+  return Adopt(group, Kind::CheckBox, box);
 }
 
 TGadget* CreateTextField(int x, int y, int w, int h, TGadget* group, int /*style*/) {
-  HWND field = Child(L"EDIT", u"", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE, x, y, w, h, group);
-  return Adopt(group, Make(Kind::TextField, field));
+  HWND field =
+      Child(L"EDIT", u"", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE, x, y, w, h, group->client);
+  return Adopt(group, Kind::TextField, field);
 }
 
 TGadget* CreateLabel(TextView text, int x, int y, int w, int h, TGadget* group, int style) {
-  HWND label = Child(L"STATIC", text, (style & LabelCenter) ? SS_CENTER : SS_LEFT, 0, x, y, w, h, group);
-  return Adopt(group, Make(Kind::Label, label));
+  HWND label = Child(L"STATIC", text, (style & LabelCenter) ? SS_CENTER : SS_LEFT, 0, x, y, w, h, group->client);
+  return Adopt(group, Kind::Label, label);
 }
 
 TGadget* CreateComboBox(int x, int y, int w, int h, TGadget* group, int /*style*/) {
   // The height passed to the system is that of the open list; the closed list is made h high by
   // its item height, whatever the font and the theme add around it.
   constexpr int OpenListHeight = 240;
-  HWND list = Child(L"COMBOBOX", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, x, y, w, h + OpenListHeight, group);
+  HWND list = Child(L"COMBOBOX", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, x, y, w, h + OpenListHeight,
+                    group->client);
   // Some systems report another item height than the one last set, so the set one is kept here.
   auto item = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
   for (int tries = 0; tries < 4; ++tries) {
@@ -304,7 +302,7 @@ TGadget* CreateComboBox(int x, int y, int w, int h, TGadget* group, int /*style*
     item += missing;
     SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
   }
-  return Adopt(group, Make(Kind::ComboBox, list));
+  return Adopt(group, Kind::ComboBox, list);
 }
 
 void FreeGadget(TGadget* gadget) {
@@ -346,10 +344,6 @@ int SetGadgetToolTip(TGadget* gadget, TextView tip) {
 int SetGadgetText(TGadget* gadget, TextView text) {
   const std::wstring wide = Wide(text);
   switch (gadget->kind) {
-    case Kind::Panel:
-      // The title belongs to the group frame, the bottom one of the panel's area.
-      SetWindowTextW(GetWindow(gadget->client, GW_HWNDLAST), wide.c_str());
-      break;
     case Kind::TextField: {
       // The caret and the selection stay at the same offsets, as far as the new text reaches.
       DWORD start = 0, end = 0;
@@ -364,14 +358,14 @@ int SetGadgetText(TGadget* gadget, TextView text) {
     case Kind::ComboBox:
       break;
     default:
-      SetWindowTextW(gadget->hwnd, wide.c_str());
+      SetWindowTextW(TextWindow(gadget), wide.c_str());
       break;
   }
   return 0;
 }
 
 Text GadgetText(TGadget* gadget) {
-  HWND hwnd = gadget->kind == Kind::Panel ? GetWindow(gadget->client, GW_HWNDLAST) : gadget->hwnd;
+  HWND hwnd = TextWindow(gadget);
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
   return Text(text.begin(), text.end());
