@@ -57,7 +57,8 @@ int WaitEvent() {
 }
 
 int PollEvent() {
-  backend::Deliver(false);
+  // The waiting events come first: the toolkit delivers more only once they have all been taken.
+  if (Queue.empty()) backend::Deliver(false);
   if (Queue.empty()) {
     Current = {};
     return 0;

@@ -7,8 +7,12 @@
 
 #include <commctrl.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/app.h"
@@ -41,8 +45,8 @@ void Type(HWND field, std::u16string_view text) {
   for (char16_t unit : text) SendMessageW(field, WM_CHAR, unit, 1);
 }
 
-// Text put on the clipboard and pasted into a field where its caret stands.
-void Paste(HWND field, const std::u16string& text) {
+// Text put on the clipboard.
+void ToClipboard(const std::u16string& text) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
@@ -52,6 +56,11 @@ void Paste(HWND field, const std::u16string& text) {
   GlobalUnlock(memory);
   SetClipboardData(CF_UNICODETEXT, memory);
   CloseClipboard();
+}
+
+// Text put on the clipboard and pasted into a field where its caret stands.
+void Paste(HWND field, const std::u16string& text) {
+  ToClipboard(text);
   SendMessageW(field, WM_PASTE, 0, 0);
 }
 
@@ -207,6 +216,61 @@ TEST_F(Win32LayerTest, TabMovesTheFocusInCreationOrderAndSpaceTogglesABox) {
   EXPECT_EQ(Drain(), (Events{{GadgetAction, inner, 1}}));
 }
 
+TEST_F(Win32LayerTest, AnotherWindowsUserDataIsNeverTakenForAControl) {
+  WNDCLASSW foreignClass{};
+  foreignClass.lpfnWndProc = DefWindowProcW;
+  foreignClass.hInstance = GetModuleHandleW(nullptr);
+  foreignClass.lpszClassName = L"Foreign";
+  RegisterClassW(&foreignClass);
+  HWND foreign = CreateWindowExW(0, L"Foreign", L"Foreign", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+  // What another module may keep there; no control of ours lives at that address.
+  SetWindowLongPtrW(foreign, GWLP_USERDATA, 0x10);
+  Key(foreign, VK_TAB);
+  ClickAt(foreign, 5, 5);
+  // And a command that names it as the control it comes from.
+  PostMessageW(NativeWindow(window), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(foreign));
+  EXPECT_EQ(Drain(), Events{});
+  DestroyWindow(foreign);
+}
+
+// A message that another thread (or process) sends the window while the program waits for events.
+struct SentMessage {
+  const char* name;
+  friend void PrintTo(const SentMessage& row, std::ostream* os) { *os << row.name; }
+  UINT message;
+  WPARAM wParam;
+  int event;
+};
+
+class Win32SentMessageTest : public Win32LayerTest, public ::testing::WithParamInterface<SentMessage> {};
+
+TEST_P(Win32SentMessageTest, EndsTheWaitWithTheEventItPosted) {
+  const SentMessage& sent = GetParam();
+  HWND hwnd = NativeWindow(window);
+  std::promise<void> answered;
+  std::atomic<bool> rescued = false;
+  std::thread sender([&, waited = answered.get_future()] {
+    SendMessageW(hwnd, sent.message, sent.wParam, 0);
+    // A wait that missed the event would go on until the next input; a posted message is one.
+    if (waited.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      rescued = true;
+      PostMessageW(hwnd, WM_NULL, 0, 0);
+    }
+  });
+  const int id = WaitEvent();
+  answered.set_value();
+  sender.join();
+  EXPECT_FALSE(rescued) << "the wait went on after the sent message had posted its event";
+  EXPECT_EQ(id, sent.event);
+  EXPECT_EQ(EventSource(), window);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromAnotherThread, Win32SentMessageTest,
+                         ::testing::Values(SentMessage{"Close", WM_CLOSE, 0, WindowClose},
+                                           SentMessage{"Activate", WM_ACTIVATE, WA_ACTIVE, WindowActivate}),
+                         [](const ::testing::TestParamInfo<SentMessage>& info) { return std::string(info.param.name); });
+
 // The whole program on the native controls: what the user's actions make of the window.
 class Win32ProgramTest : public ::testing::Test {
  protected:
@@ -327,9 +391,48 @@ TEST_F(Win32ProgramTest, TypingOnTheClosedDifficultyListPicksTheEntryThatBeginsS
   EXPECT_EQ(Field(), "D6J03ANWBY");
 }
 
+// An edit of the field and a click on a box, both waiting before the loop runs: the program answers
+// the edit first, so the decoder's reset comes before the tick, and the tick stands.
+struct QueuedEdit {
+  const char* name;
+  friend void PrintTo(const QueuedEdit& row, std::ostream* os) { *os << row.name; }
+  std::u16string text;
+  bool paste;
+  const char* field;  // after the click on Boss 1
+};
+
+class Win32QueuedInputTest : public Win32ProgramTest, public ::testing::WithParamInterface<QueuedEdit> {};
+
+TEST_P(Win32QueuedInputTest, TheEditIsAnsweredBeforeTheClickBehindIt) {
+  const QueuedEdit& edit = GetParam();
+  HWND hwnd = NativeWindow(tfdPassword);
+  SetFocus(hwnd);
+  SendMessageW(hwnd, EM_SETSEL, 0, -1);
+  if (edit.paste) {
+    ToClipboard(edit.text);
+    PostMessageW(hwnd, WM_PASTE, 0, 0);
+  } else {
+    for (char16_t unit : edit.text) PostMessageW(hwnd, WM_CHAR, unit, 1);
+  }
+  ClickAt(NativeWindow(chbBoss1), 5, 11);
+  Settle();
+  EXPECT_EQ(ButtonState(chbBoss1), 1);
+  EXPECT_EQ(Field(), edit.field);
+  EXPECT_EQ(Status(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditThenClick, Win32QueuedInputTest,
+    ::testing::Values(QueuedEdit{"TypedNoPassword", u"qqqqqqqqqq", false, "DW203ANWBY"},
+                      QueuedEdit{"TypedMapsPassword", u"dwj03anwbh", false, "DW203ANWBH"},
+                      QueuedEdit{"PastedMapsPassword", u"DWJ03ANWBH", true, "DW203ANWBH"},
+                      QueuedEdit{"MegabytePaste", std::u16string(1 << 20, u'q'), true, "DW203ANWBY"}),
+    [](const ::testing::TestParamInfo<QueuedEdit>& info) { return std::string(info.param.name); });
+
 // Whatever reaches the field ends in one of the decoder's outcomes, and the window goes on answering.
 struct BadInput {
   const char* name;
+  friend void PrintTo(const BadInput& row, std::ostream* os) { *os << row.name; }
   std::u16string text;
   bool paste;
   const char* field;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,13 +54,17 @@ HFONT MessageFont = nullptr;
 
 std::wstring Wide(TextView text) { return std::wstring(text.begin(), text.end()); }
 
-// Each native window of a control keeps the control in its user data, which the system's own control
-// classes leave to the application, and which reads without a call to the system.
+// Our native windows and the controls they belong to. A window that is not here is the system's or
+// another module's (a list's pop-up, the tool tips, an input method's window), whatever it keeps in
+// its user data.
+std::unordered_map<HWND, TGadget*> Gadgets;
+
 TGadget* GadgetOf(HWND hwnd) {
-  return hwnd ? reinterpret_cast<TGadget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+  const auto found = Gadgets.find(hwnd);
+  return found == Gadgets.end() ? nullptr : found->second;
 }
 
-void Tag(HWND hwnd, TGadget* gadget) { SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(gadget)); }
+void Tag(HWND hwnd, TGadget* gadget) { Gadgets[hwnd] = gadget; }
 
 TGadget* TopLevelOf(TGadget* gadget) {
   while (gadget->parent) gadget = gadget->parent;
@@ -310,6 +315,7 @@ void FreeGadget(TGadget* gadget) {
   DestroyWindow(gadget->hwnd);
   auto forget = [](auto&& self, TGadget* g) -> void {
     backend::DropEvents(g);
+    std::erase_if(Gadgets, [g](const auto& tagged) { return tagged.second == g; });
     for (auto& child : g->children) self(self, child.get());
   };
   forget(forget, gadget);
@@ -394,23 +400,44 @@ int SetStatusText(TGadget* window, TextView text) {
   return 0;
 }
 
-void backend::Deliver(bool wait) {
-  MSG message;
-  if (wait) {
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) return;
-  } else if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    return;
-  }
-  do {
-    // The dialog manager moves the focus with Tab and the arrow keys and toggles boxes with Space.
-    HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    TGadget* window = GadgetOf(root);
-    if (window && window->kind == Kind::Window && IsDialogMessageW(root, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  } while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+namespace {
+
+bool Waiting = false;  // Deliver is blocked in the system's wait
+bool Woken = false;    // an event has been posted since Deliver began
+
+// Hands a message to its window; the dialog manager moves the focus with Tab and the arrow keys and
+// toggles boxes with Space in our own windows.
+void DispatchOne(MSG& message) {
+  HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  TGadget* window = GadgetOf(root);
+  if (window && window->kind == Kind::Window && IsDialogMessageW(root, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
-void backend::Wake() {}
+}  // namespace
+
+// One message at a time, and none after the one that posted an event: the program answers that
+// event before the system hands over any further input, so it answers the user's actions in the
+// order they came. PeekMessage also runs the window procedure for messages sent from other threads
+// and processes, which may post events too.
+void backend::Deliver(bool wait) {
+  Woken = false;
+  MSG message;
+  for (;;) {
+    while (!Woken && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchOne(message);
+    if (Woken || !wait) return;
+    Waiting = true;
+    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    Waiting = false;
+  }
+}
+
+// An event posted while the system's wait runs window procedures (Wine's does, for the display's
+// notices): the wait ends on the message posted to the thread, which PeekMessage then takes.
+void backend::Wake() {
+  Woken = true;
+  if (Waiting) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+}
 
 }  // namespace plovex
