@@ -2,17 +2,19 @@
 # The real executable as a person would use it, on the display that tests/with_display.sh gives it (a
 # virtual X display under openbox): it looks where the window stands, clicks check boxes, types a
 # password, moves with Tab and ticks with Space, picks a hidden mode, reads the password field
-# through the clipboard, and closes the window through the window manager. A Windows executable
-# (*.exe) runs under Wine through tools/wine-run.sh.
+# through the clipboard, pastes and clicks at once, sends a burst of clicks, and closes the window
+# through the window manager. A Windows executable (*.exe) runs under Wine through tools/wine-run.sh;
+# given CLOSE_HELPER (send_close.exe), it is then started once more and closed by another program.
 #
-# Usage: with_display.sh e2e.sh EXECUTABLE OUTPUT_DIR
+# Usage: with_display.sh e2e.sh EXECUTABLE OUTPUT_DIR [CLOSE_HELPER]
 # Leaves screenshots of the screen in OUTPUT_DIR: e2e-start.png as the program starts, e2e.png after
-# the hidden-mode pick, and e2e-failure.png when a step fails. Exits 0 when every step passed, non-zero
-# with a message on the first failure.
+# the hidden-mode pick, e2e-burst.png after the burst of clicks, and e2e-failure.png when a step fails.
+# Exits 0 when every step passed, non-zero with a message on the first failure.
 set -u
 
 exe=${1:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
 out=${2:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
+close_helper=${3:-}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/plovex-e2e.XXXXXX") || { echo "e2e: FAIL: no temporary directory" >&2; exit 1; }
@@ -28,6 +30,7 @@ stop() {  # stop PID: ends a process that this script started, and reaps it
 }
 cleanup() {
   stop "$app_pid"
+  stop "$clip_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -58,6 +61,11 @@ wait_for() {
   done
 }
 
+now_us() { echo "${EPOCHREALTIME/./}"; }  # microseconds
+seconds_from() {  # seconds_from START_US [END_US]: the time between, in seconds with three decimals
+  local us=$((${2:-$(now_us)} - $1))
+  printf '%d.%03d' $((us / 1000000)) $((us / 1000 % 1000))
+}
 app_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
 
 for tool in xdotool xclip xwininfo xprop import timeout; do
@@ -66,7 +74,7 @@ done
 [ -n "${DISPLAY:-}" ] || fail "no display: run it through tests/with_display.sh"
 [ -x "$exe" ] || [ -f "$exe" ] || fail "no executable at $exe"
 mkdir -p "$out" || fail "cannot create $out"
-rm -f "$out/e2e.png" "$out/e2e-start.png" "$out/e2e-failure.png"
+rm -f "$out"/e2e*.png
 
 # ---- The program -----------------------------------------------------------------------------------
 
@@ -76,13 +84,15 @@ case $exe in
   *.exe) run=("$repo/tools/wine-run.sh" "$exe") ;;
   *) run=(env -u XDG_RUNTIME_DIR TMPDIR="$work" QT_QPA_PLATFORM=xcb "$exe") ;;
 esac
-step "starting ${run[*]} on display $DISPLAY"
-"${run[@]}" >"$work/stdout" 2>"$work/stderr" &
-app_pid=$!
-
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
-[ -n "$wid" ] || fail "no visible window named \"Password Generator\" within 60s"
-app_running || fail "the program ended on its own"
+start_app() {  # starts the program and waits for its window: sets app_pid and wid
+  step "starting ${run[*]} on display $DISPLAY"
+  "${run[@]}" >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+  wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
+  [ -n "$wid" ] || fail "no visible window named \"Password Generator\" within 60s"
+  app_running || fail "the program ended on its own"
+}
+start_app
 title=$(timeout 5 xdotool getwindowname "$wid")
 [ "$title" = "Grellwick 2: Vantorrow - Password Generator" ] || fail "window title is \"$title\""
 step "window $wid: \"$title\""
@@ -130,11 +140,34 @@ click() {  # click X Y
 }
 keys() { timeout 10 xdotool key --delay 40 "$@" || fail "could not press $*"; }
 
+# The clipboard, held by an xclip of ours until the program copies or pastes (xclip ends when another
+# program takes the clipboard over). to_clipboard FILE puts the file's text on it.
+clip_pid=
+to_clipboard() {
+  xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
+  clip_pid=$!
+  local deadline=$((SECONDS + 5))
+  until timeout 3 xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "could not put $1 on the clipboard"
+    sleep 0.05
+  done
+}
+
 # What the field shows, read as a user would: click into it, select all, copy, and paste
-# elsewhere (here: the clipboard's contents on stdout).
+# elsewhere (here: the clipboard's contents on stdout). The program answers the copy after every
+# action before it; once it has copied, our xclip has lost the clipboard and ended.
 read_field() {
+  if ! kill -0 "$clip_pid" 2>/dev/null; then
+    echo "nothing copied yet" >"$work/nothing"
+    to_clipboard "$work/nothing"
+  fi
   click "${field[@]}"
   keys ctrl+a ctrl+c
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$clip_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
   timeout 3 xclip -o -selection clipboard 2>/dev/null
 }
 
@@ -195,7 +228,8 @@ step "screenshot in $out/e2e.png"
 # them off its stdout and stderr, which the closing checks. The decoder upper-cases the text: too
 # short, then ten units that are no password.
 paste() {  # paste TEXT: puts TEXT on the clipboard and pastes it over the whole field
-  printf '%s' "$1" | timeout 5 xclip -selection clipboard -i || fail "could not put \"$1\" on the clipboard"
+  printf '%s' "$1" >"$work/pasted"
+  to_clipboard "$work/pasted"
   click "${field[@]}"
   keys ctrl+a ctrl+v
 }
@@ -204,18 +238,107 @@ expect_field "नमस्ते" "after pasting Devanagari, too short"
 paste "សួស្តីabcd"
 expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no password"
 
+# ---- Actions in quick succession -----------------------------------------------------------------
+
+# A megabyte pasted and a box ticked in one go: the program answers the paste first (no password:
+# every box cleared), then the tick, which stands.
+head -c 1048576 /dev/zero | tr '\0' q >"$work/megabyte"
+to_clipboard "$work/megabyte"
+click "${field[@]}"
+keys ctrl+a
+timeout 10 xdotool key ctrl+v mousemove "${boss1[@]}" click 1 || fail "could not paste and click"
+expect_field DW203ANWBY "after pasting a megabyte and ticking Boss 1 at once"
+
+# Every check box, by the group's corner and the box's place in the group ("Jumps" lies inside
+# "Items": its corner is counted from the window's client area here).
+boxes=(
+  "148 63 7 5" "148 63 7 34" "148 63 7 63" "148 63 7 93" "148 63 122 5" "148 63 122 34" "148 63 122 63" "148 63 122 93"
+  "14 63 9 1" "14 63 9 22" "14 63 9 43" "14 63 9 64" "14 63 9 85" "14 63 9 104" "22 204 6 0" "22 204 59 0"
+  "148 205 7 2" "148 205 60 2" "148 205 109 2" "148 205 158 2" "148 205 207 2" "148 205 256 2" "148 205 309 2"
+  "395 63 7 14" "395 63 7 47" "395 63 7 81"
+  "454 63 8 5" "454 63 8 27" "454 63 8 49" "454 63 8 71" "454 63 8 93"
+)
+box_point() {  # box_point N: the screen point of box N of the table
+  local gx gy bx by
+  read -r gx gy bx by <<<"${boxes[$1]}"
+  echo "$(box_x "$gx" "$bx") $(box_y "$gy" "$by")"
+}
+
+# 500 clicks over boxes picked at random (the same ones every run), sent as fast as xdotool can. The
+# toolkit and the system below it may lose some of them; what the program must do is answer every
+# one that reaches a box, in order, so that the field ends with the password of the boxes that are
+# ticked. Decoding that password must then leave every box as it is: the groups look the same, to
+# the pixel, before and after the password is typed into the field.
+RANDOM=2012
+burst=()
+for _ in $(seq 500); do
+  read -r x y <<<"$(box_point $((RANDOM % ${#boxes[@]})))"
+  burst+=(mousemove "$x" "$y" click --delay 0 1)
+done
+groups="498x193+$((ax + 14))+$((ay + 63))"  # the six groups, as a crop geometry of the screen
+groups_shot() {  # groups_shot FILE
+  timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
+  timeout 10 import -window root -crop "$groups" "$1" || fail "could not take a screenshot of the groups"
+}
+paste QQQQQQQQQQ
+expect_field QQQQQQQQQQ "after pasting no password, which clears every box"
+started=$(now_us)
+timeout 60 xdotool "${burst[@]}" || fail "could not send the burst of clicks"
+sent=$(now_us)
+# Reading the field is itself a click and keys behind the burst: the program answers them after it.
+burst_password=$(read_field)
+step "the burst took $(seconds_from "$started" "$sent") s to send; the field showed $burst_password" \
+  "$(seconds_from "$sent") s after its last click"
+[[ $burst_password =~ ^[0-9A-Z?#!]{10}$ && $burst_password != QQQQQQQQQQ ]] ||
+  fail "the field shows \"$burst_password\" after the burst, which is no password"
+groups_shot "$work/burst.png"
+click "${field[@]}"
+keys ctrl+a
+timeout 10 xdotool type --delay 40 "$burst_password" || fail "could not type"
+expect_field "$burst_password" "after typing the burst's password"
+groups_shot "$work/decoded.png"
+changed=$(compare -metric AE "$work/burst.png" "$work/decoded.png" null: 2>&1)
+[ "$changed" = 0 ] || {
+  cp "$work/burst.png" "$out/e2e-burst-groups.png"
+  cp "$work/decoded.png" "$out/e2e-decoded-groups.png"
+  fail "decoding the burst's password changed $changed pixels of the groups (see e2e-burst-groups.png," \
+    "e2e-decoded-groups.png): the field did not show the password of the ticked boxes"
+}
+step "decoding the burst's password leaves every box as the burst left it"
+timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
+timeout 10 import -window root "$out/e2e-burst.png" || fail "could not take the screenshot"
+step "screenshot in $out/e2e-burst.png"
+
 # ---- Closing ---------------------------------------------------------------------------------------
+
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+expect_clean_end() {  # expect_clean_end HOW: the program ends with exit code 0 and has printed nothing
+  wait_for 10 "the program to end after $1" app_ended
+  wait "$app_pid"
+  local code=$?
+  app_pid=
+  [ "$code" -eq 0 ] || fail "the program ended with exit code $code after $1, expected 0"
+  [ -s "$work/stderr" ] && fail "the program wrote to stderr"
+  [ -s "$work/stdout" ] && fail "the program wrote to stdout: $(cat "$work/stdout")"
+  step "closed after $1: exit code 0, nothing on stdout or stderr"
+}
 
 wait_for 5 "the window to be the active one" window_active
 # Alt+F4 is the stock openbox binding that sends the active window a close request.
 keys alt+F4
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-wait_for 10 "the program to end after the close request" app_ended
-wait "$app_pid"
-code=$?
-app_pid=
-[ "$code" -eq 0 ] || fail "the program ended with exit code $code, expected 0"
-[ -s "$work/stderr" ] && fail "the program wrote to stderr"
-[ -s "$work/stdout" ] && fail "the program wrote to stdout: $(cat "$work/stdout")"
-step "closed through the window manager: exit code 0, nothing on stdout or stderr"
+expect_clean_end "alt+F4 through the window manager"
+
+# Another program's close request, sent while nothing else happens: a box has the focus and the
+# pointer is away from the window, so no input wakes the program.
+if [ -n "$close_helper" ]; then
+  start_app
+  wait_for 10 "the window to be the active one" window_active
+  click "${boss1[@]}"
+  timeout 5 xdotool mousemove 5 5 || fail "could not move the pointer away"
+  sleep 1
+  "$repo/tools/wine-run.sh" "$close_helper" "$title" || fail "$close_helper could not send the close request"
+  sent=$(now_us)
+  expect_clean_end "another program's WM_CLOSE"
+  step "it ended $(seconds_from "$sent") s after the close request was taken"
+fi
 echo "e2e: all steps passed"
