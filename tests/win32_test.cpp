@@ -354,6 +354,26 @@ TEST_F(Win32ProgramTest, BossAndShardBoxesHaveTheirToolTips) {
   EXPECT_EQ(tip(chbKey1), L"");
 }
 
+TEST_F(Win32ProgramTest, ThePointerRestingOnABossBoxShowsItsToolTip) {
+  HWND box = NativeWindow(chbBoss6);
+  HWND tips = NativeToolTips(EditWindow);
+  SendMessageW(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 1);
+  RECT rect;
+  GetWindowRect(box, &rect);
+  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  PostMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2));
+  // The tip comes with a timer of the tool tip control's.
+  for (int round = 0; round < 300 && !IsWindowVisible(tips); ++round) {
+    Settle();
+    Sleep(10);
+  }
+  ASSERT_TRUE(IsWindowVisible(tips));
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  EXPECT_TRUE(SendMessageW(tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(box));
+}
+
 TEST_F(Win32ProgramTest, ABoxClickWritesThePasswordOfTheNewSelection) {
   SendMessageW(NativeWindow(chbBoss1), BM_CLICK, 0, 0);
   Settle();

@@ -338,7 +338,9 @@ int SetGadgetToolTip(TGadget* gadget, TextView tip) {
   std::wstring text = Wide(tip);
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  // Deliver relays the mouse's messages to the tool tips: a subclassed control would pay for the
+  // subclass's look-up on every message it gets, the program's own reads and writes included.
+  tool.uFlags = TTF_IDISHWND;
   tool.hwnd = GetParent(gadget->hwnd);
   tool.uId = reinterpret_cast<UINT_PTR>(gadget->hwnd);
   tool.lpszText = text.data();
@@ -386,7 +388,9 @@ int AddGadgetItem(TGadget* list, TextView text, int flags, int /*icon*/, TextVie
 
 int SelectGadgetItem(TGadget* list, int index) {
   if (list->kind != Kind::ComboBox) return 0;
-  SendMessageW(list->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  // Selecting the entry that is already selected changes nothing; the routines do it often.
+  if (SendMessageW(list->hwnd, CB_GETCURSEL, 0, 0) != index)
+    SendMessageW(list->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   list->lastIndex = static_cast<int>(SendMessageW(list->hwnd, CB_GETCURSEL, 0, 0));
   return 0;
 }
@@ -405,12 +409,16 @@ namespace {
 bool Waiting = false;  // Deliver is blocked in the system's wait
 bool Woken = false;    // an event has been posted since Deliver began
 
-// Hands a message to its window; the dialog manager moves the focus with Tab and the arrow keys and
-// toggles boxes with Space in our own windows.
+// Hands a message to its window. In our own windows the tool tips see the mouse's messages first, and
+// the dialog manager moves the focus with Tab and the arrow keys and toggles boxes with Space.
 void DispatchOne(MSG& message) {
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
   TGadget* window = GadgetOf(root);
-  if (window && window->kind == Kind::Window && IsDialogMessageW(root, &message)) return;
+  if (window && window->kind == Kind::Window) {
+    if (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST && window->tooltips)
+      SendMessageW(window->tooltips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+    if (IsDialogMessageW(root, &message)) return;
+  }
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
