@@ -11,6 +11,10 @@
 //              activated and painted;
 //   bare_text  the same, with the version line put in the status bar at the activation, as the
 //              program does;
+//   burst      the program as in program mode, then a burst of 500 clicks on boxes picked at random
+//              (the same ones every run), all waiting in the message queue at once, and the loop
+//              until it has answered the last one; answered_ms is the time from the clicks' posting
+//              to then, and the child fails (exit code 6) unless every box ends as its clicks left it;
 //   hold       writes "ready" and waits until its standard input ends: it keeps Wine's server and
 //              its own processes alive between the rounds of the benchmark.
 // On getting there, the child writes one line with its figures to its standard output (or to FILE)
@@ -21,7 +25,7 @@
 // built_ms is the share of main_ms until the window was built and shown (StartUp() returned, or the
 // bare window's UpdateWindow);
 // cpu_ms is the process's user and kernel time; the memory figures are the process's own
-// (GetProcessMemoryInfo) at that moment, the peaks included.
+// (GetProcessMemoryInfo) at that moment, the peaks included. A burst child adds answered_ms.
 #include <windows.h>
 #include <commctrl.h>
 #include <psapi.h>
@@ -31,8 +35,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 
+#include "platform/win32/win32_gadget.h"
+#include "window/controls.h"
 #include "window/program.h"
 
 namespace {
@@ -40,6 +47,12 @@ namespace {
 constexpr DWORD ChildTimeout = 60'000;  // milliseconds before a child that never gets there ends itself
 
 LARGE_INTEGER MainStarted, Built;
+
+double MsBetween(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(to.QuadPart - from.QuadPart) * 1e3 / static_cast<double>(frequency.QuadPart);
+}
 
 std::int64_t FileTimeTicks(const FILETIME& time) {
   return static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
@@ -61,14 +74,13 @@ void Write(const char* text, const wchar_t* file) {
 }
 
 // Paints whatever is still pending in the window and its controls, then reports and ends.
-[[noreturn]] void ReportAndEnd(const char* mode, HWND window, const wchar_t* file) {
+[[noreturn]] void ReportAndEnd(const char* mode, HWND window, const wchar_t* file, const char* extra = "") {
   if (!window || !IsWindowVisible(window) || IsIconic(window)) ExitProcess(5);
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   GdiFlush();
 
-  LARGE_INTEGER now, frequency;
+  LARGE_INTEGER now;
   QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
   FILETIME wallNow, created, ended, kernel, user;
   GetSystemTimePreciseAsFileTime(&wallNow);
   GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
@@ -76,34 +88,65 @@ void Write(const char* text, const wchar_t* file) {
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
 
-  const double mainMs = static_cast<double>(now.QuadPart - MainStarted.QuadPart) * 1e3 /
-                        static_cast<double>(frequency.QuadPart);
-  const double builtMs = static_cast<double>(Built.QuadPart - MainStarted.QuadPart) * 1e3 /
-                         static_cast<double>(frequency.QuadPart);
+  const double mainMs = MsBetween(MainStarted, now);
+  const double builtMs = MsBetween(MainStarted, Built);
   const double processMs = static_cast<double>(FileTimeTicks(wallNow) - FileTimeTicks(created)) * 1e-4;
   const double cpuMs = static_cast<double>(FileTimeTicks(kernel) + FileTimeTicks(user)) * 1e-4;
-  char line[320];
+  char line[400];
   std::snprintf(line, sizeof line,
                 "%s main_ms=%.3f built_ms=%.3f process_ms=%.3f cpu_ms=%.3f peak_ws_kib=%llu ws_kib=%llu pagefile_kib=%llu "
-                "peak_pagefile_kib=%llu\n",
+                "peak_pagefile_kib=%llu%s\n",
                 mode, mainMs, builtMs, processMs, cpuMs, static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024),
                 static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
                 static_cast<unsigned long long>(memory.PagefileUsage / 1024),
-                static_cast<unsigned long long>(memory.PeakPagefileUsage / 1024));
+                static_cast<unsigned long long>(memory.PeakPagefileUsage / 1024), extra);
   Write(line, file);
   ExitProcess(0);
 }
 
-[[noreturn]] void RunProgram(const wchar_t* file) {
+// The program's start up to its loop's first wait: StartUp(), then the loop until it has handled the
+// window's first activation; the active window is then the program's.
+void StartProgram() {
   plovex::StartUp();
   QueryPerformanceCounter(&Built);
-  // The program's loop until it has handled the window's first activation; the active window is
-  // then the program's.
   while (plovex::PlovexStarted == 0) {
     plovex::WaitEvent();
     plovex::Dispatch();
   }
+}
+
+[[noreturn]] void RunProgram(const wchar_t* file) {
+  StartProgram();
   ReportAndEnd("program", GetActiveWindow(), file);
+}
+
+[[noreturn]] void RunBurst(const wchar_t* file) {
+  using namespace plovex;
+  StartProgram();
+  TGadget* const boxes[] = {chbBoss1,     chbBoss2,     chbBoss3,     chbBoss4,     chbBoss5,      chbBoss6,
+                            chbBoss7,     chbBoss8,     chbTripleJump, chbDoubleJump, chbXSludge,  chbFeather,
+                            chbWallGrip,  chb2xDamage,  chbLocation,  chbMap,       chbOrrexium1,  chbOrrexium2,
+                            chbOrrexium3, chbOrrexium4, chbOrrexium5, chbOrrexium6, chbOrrexium7,  chbKey2,
+                            chbKey3,      chbKey1,      chbPortalC,   chbPortalD,   chbPortalE,    chbPortalA,
+                            chbPortalB};
+  static_assert(std::size(boxes) == 31);
+  bool ticked[std::size(boxes)] = {};
+  std::minstd_rand random(2012);
+  LARGE_INTEGER posted, answered;
+  QueryPerformanceCounter(&posted);
+  for (int click = 0; click < 500; ++click) {
+    const std::size_t n = random() % std::size(boxes);
+    ticked[n] = !ticked[n];
+    PostMessageW(NativeWindow(boxes[n]), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 11));
+    PostMessageW(NativeWindow(boxes[n]), WM_LBUTTONUP, 0, MAKELPARAM(5, 11));
+  }
+  while (PollEvent() != 0) Dispatch();
+  QueryPerformanceCounter(&answered);
+  for (std::size_t n = 0; n < std::size(boxes); ++n)
+    if (ButtonState(boxes[n]) != ticked[n]) ExitProcess(6);
+  char extra[48];
+  std::snprintf(extra, sizeof extra, " answered_ms=%.3f", MsBetween(posted, answered));
+  ReportAndEnd("burst", GetActiveWindow(), file, extra);
 }
 
 // The bare window's state: activated once, and the status bar to write at that moment.
@@ -202,6 +245,7 @@ int main() {
   if (mode == L"hold") Hold();
   CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
   if (mode == L"program") RunProgram(file);
+  if (mode == L"burst") RunBurst(file);
   if (mode == L"bare") RunBare("bare", false, file);
   if (mode == L"bare_text") RunBare("bare_text", true, file);
   return 2;

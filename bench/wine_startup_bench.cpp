@@ -7,7 +7,8 @@
 // its status bar) shows a window built the same way with only the status bar. Each child writes one
 // line with its own figures and ends; the parent takes the time from just before it started the
 // runner script to that line. A "hold" child stays alive for the whole run, so that Wine's server
-// and its own processes are up before the first round and stay up between rounds.
+// and its own processes are up before the first round and stay up between rounds. BM_WineBurst runs
+// "burst" children: the program answering 500 clicks that wait in its message queue at once.
 //
 //   wine_startup_bench --exe=build-windows/bench/startup_child.exe [--rounds=N] [--wine-run=SCRIPT]
 //                      [--cpus=LIST]
@@ -221,6 +222,25 @@ void BM_WineStartUp(benchmark::State& state, const std::string& baseline) {
   Summaries.push_back(summary);
 }
 
+// The program's answer to a burst of 500 clicks, over the counted rounds after one that warms the
+// caches. The benchmark's time is the median time from the clicks' posting to the last one answered.
+void BM_WineBurst(benchmark::State& state) {
+  Medians burst;
+  for (auto _ : state) {
+    for (int round = -1; round < Rounds; ++round) {
+      ChildRun run;
+      if (!RunChild("burst", run)) {
+        state.SkipWithError("a burst child failed");
+        return;
+      }
+      if (round >= 0) burst.Add(run);
+    }
+    state.SetIterationTime(burst["answered_ms"] * 1e-3);
+  }
+  state.counters["per_click_ms"] = burst["answered_ms"] / 500;
+  state.counters["peak_ws_MiB"] = burst["peak_ws_kib"] / 1024;
+}
+
 void PrintSummaries() {
   if (Summaries.empty()) return;
   std::printf("\nMedians of %d rounds under Wine%s%s: program / baseline and their ratio\n", Rounds,
@@ -295,6 +315,10 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_WineBurst", BM_WineBurst)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   PrintSummaries();
   benchmark::Shutdown();
