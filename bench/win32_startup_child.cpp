@@ -123,12 +123,12 @@ void StartProgram() {
 [[noreturn]] void RunBurst(const wchar_t* file) {
   using namespace plovex;
   StartProgram();
-  TGadget* const boxes[] = {chbBoss1,     chbBoss2,     chbBoss3,     chbBoss4,     chbBoss5,      chbBoss6,
-                            chbBoss7,     chbBoss8,     chbTripleJump, chbDoubleJump, chbXSludge,  chbFeather,
-                            chbWallGrip,  chb2xDamage,  chbLocation,  chbMap,       chbOrrexium1,  chbOrrexium2,
-                            chbOrrexium3, chbOrrexium4, chbOrrexium5, chbOrrexium6, chbOrrexium7,  chbKey2,
-                            chbKey3,      chbKey1,      chbPortalC,   chbPortalD,   chbPortalE,    chbPortalA,
-                            chbPortalB};
+  TGadget* const boxes[] = {
+      chbBoss1,      chbBoss2,      chbBoss3,     chbBoss4,     chbBoss5,     chbBoss6,     chbBoss7,     chbBoss8,
+      chbTripleJump, chbDoubleJump, chbXSludge,   chbFeather,   chbWallGrip,  chb2xDamage,  chbLocation,  chbMap,
+      chbOrrexium1,  chbOrrexium2,  chbOrrexium3, chbOrrexium4, chbOrrexium5, chbOrrexium6, chbOrrexium7,
+      chbKey2,       chbKey3,       chbKey1,      chbPortalC,   chbPortalD,   chbPortalE,   chbPortalA,   chbPortalB,
+  };
   static_assert(std::size(boxes) == 31);
   bool ticked[std::size(boxes)] = {};
   std::minstd_rand random(2012);
