@@ -174,6 +174,25 @@ TEST_F(ProgramTest, ClicksAndActionsOfLabelsPanelsAndStatusBarRunNothing) {
 // ---- The window's activation ------------------------------------------------------------------
 
 // The window as the program leaves it at the end of start-up: nothing handled yet.
+// The toolkit can hand over a paste and the click behind it in one go, while it delivers; the program
+// answers the paste before the click reaches its box, so the decoder's reset comes first and the
+// tick stands. The click comes the way the window system delivers it, to the window.
+TEST_F(ProgramTest, AClickThatComesWithAPasteIsAnsweredAfterIt) {
+  QWidget* window = GadgetWidget(EditWindow);
+  QCheckBox* boss1 = CheckBoxOf(chbBoss1);
+  const QPoint boss1Point = boss1->mapTo(window, boss1->rect().center());
+  FieldOf(tfdPassword)->selectAll();
+  QTimer::singleShot(0, [&] {
+    Paste("QQQQQQQQQQ");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, boss1Point);
+  });
+  Settle();
+  EXPECT_TRUE(boss1->isChecked());
+  EXPECT_EQ(FieldText(), Encoded({Entry::chbBoss1}));
+  EXPECT_EQ(StatusText(), "");
+  EXPECT_EQ(QApplication::focusWidget(), boss1) << "the click, handed over later, still takes the focus";
+}
+
 class FirstActivationTest : public WindowTest {
  protected:
   void SetUp() override {

@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QPointer>
 #include <algorithm>
+#include <deque>
+#include <memory>
 
 #include "platform/app.h"
 #include "platform/backend.h"
@@ -330,16 +333,63 @@ namespace {
 // The wait of Deliver: a local loop of the toolkit's, so that the toolkit knows that the program
 // is running one (on macOS a termination request is otherwise granted at once, without asking).
 QEventLoop* Waiting = nullptr;
-bool Woken = false;  // an event has been posted since the wait began
+bool Delivering = false;  // Deliver is letting the toolkit deliver
+bool Woken = false;       // an event has been posted since Deliver began
 
-}  // namespace
+// The toolkit hands over the display's input in batches: a paste and the click behind it can reach
+// their controls in one go, before the program has answered the paste. So once an event has been
+// posted, further input for our windows waits here, in its order, and reaches them only when the
+// program comes back for more: it answers each action before the next one reaches a control.
+struct HeldInput {
+  QPointer<QObject> window;
+  std::unique_ptr<QEvent> event;
+};
+std::deque<HeldInput> Held;
+QEvent* Replaying = nullptr;
 
-void backend::Deliver(bool wait) {
-  if (!wait) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return;
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+      return true;
+    default:
+      return false;
   }
-  Woken = false;
+}
+
+class InputOrder : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event == Replaying || !receiver->isWindowType() || !IsInput(event->type())) return false;
+    if (Held.empty() && !(Delivering && Woken)) return false;
+    Held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+    return true;
+  }
+};
+
+// Hands the held input to its windows, oldest first, until some of it posts an event.
+void ReplayHeldInput() {
+  while (!Held.empty() && !Woken) {
+    HeldInput input = std::move(Held.front());
+    Held.pop_front();
+    if (!input.window) continue;
+    // Straight to notify, as the window system's delivery goes: the copy stays spontaneous, so that a
+    // replayed click moves the focus as the first delivery would have (sendEvent would clear that).
+    Replaying = input.event.get();
+    qApp->notify(input.window, input.event.get());
+    Replaying = nullptr;
+  }
+}
+
+// Blocks in a local loop until an event is posted, letting the toolkit deliver meanwhile.
+void WaitForEvent() {
   QEventLoop loop;
   QEventLoop* const outer = std::exchange(Waiting, &loop);
   loop.exec();
@@ -348,6 +398,26 @@ void backend::Deliver(bool wait) {
   // once, every time; then the wait lets the toolkit deliver one round of its notifications, so
   // that the caller's wait still blocks and the program carries on.
   if (!Woken) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+void backend::Deliver(bool wait) {
+  static bool watching = false;
+  if (!watching && qApp) {
+    qApp->installEventFilter(new InputOrder(qApp));
+    watching = true;
+  }
+  Woken = false;
+  Delivering = true;
+  ReplayHeldInput();
+  if (!Woken) {
+    if (wait)
+      WaitForEvent();
+    else
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  Delivering = false;
 }
 
 // Ends the wait once the toolkit has finished delivering the notification that posted the event.
