@@ -155,20 +155,24 @@ to_clipboard() {
 
 # What the field shows, read as a user would: click into it, select all, copy, and paste
 # elsewhere (here: the clipboard's contents on stdout). The program answers the copy after every
-# action before it; once it has copied, our xclip has lost the clipboard and ended.
+# action before it; once it has copied, our xclip has lost the clipboard and ended. The system may
+# lose input in a burst, so a read that has not come through in 5 s is tried again, up to 6 times.
 read_field() {
   if ! kill -0 "$clip_pid" 2>/dev/null; then
     echo "nothing copied yet" >"$work/nothing"
     to_clipboard "$work/nothing"
   fi
-  click "${field[@]}"
-  keys ctrl+a ctrl+c
-  local deadline=$((SECONDS + 30))
-  while kill -0 "$clip_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
+  local try deadline
+  for try in 1 2 3 4 5 6; do
+    click "${field[@]}"
+    keys ctrl+a ctrl+c
+    deadline=$((SECONDS + 5))
+    while kill -0 "$clip_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    kill -0 "$clip_pid" 2>/dev/null && continue
+    timeout 3 xclip -o -selection clipboard 2>/dev/null
+    return
   done
-  timeout 3 xclip -o -selection clipboard 2>/dev/null
+  return 1
 }
 
 expect_field() {  # expect_field TEXT WHAT: the field shows TEXT after the user's action WHAT
