@@ -10,9 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
-#include <QPointer>
 #include <algorithm>
 #include <deque>
 #include <memory>
