@@ -245,13 +245,26 @@ expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no passwor
 # ---- Actions in quick succession -----------------------------------------------------------------
 
 # A megabyte pasted and a box ticked in one go: the program answers the paste first (no password:
-# every box cleared), then the tick, which stands.
+# every box cleared), then the tick, which stands. Answered the other way round, the paste's decode
+# undoes the tick and the field shows the password of no box. Under load the system now and then
+# loses the click before any program sees it (see the burst below): the field then keeps the
+# paste's text, and the step is tried again.
 head -c 1048576 /dev/zero | tr '\0' q >"$work/megabyte"
-to_clipboard "$work/megabyte"
-click "${field[@]}"
-keys ctrl+a
-timeout 10 xdotool key ctrl+v mousemove "${boss1[@]}" click 1 || fail "could not paste and click"
-expect_field DW203ANWBY "after pasting a megabyte and ticking Boss 1 at once"
+for try in 1 2 3; do
+  to_clipboard "$work/megabyte"
+  click "${field[@]}"
+  keys ctrl+a
+  timeout 10 xdotool key ctrl+v mousemove "${boss1[@]}" click 1 || fail "could not paste and click"
+  deadline=$((SECONDS + 10))
+  until text=$(read_field) && [[ $text == DW203ANWBY || $text == DWJ03ANWBY || $SECONDS -ge $deadline ]]; do
+    sleep 0.2
+  done
+  [ "$text" = DWJ03ANWBY ] && fail "the paste's decode undid the tick that came behind it: the field shows $text"
+  [ "$text" = DW203ANWBY ] && break
+  [ "$try" -lt 3 ] || fail "the field shows \"$text\" after pasting a megabyte and ticking Boss 1 at once, three times"
+  step "the field shows $text: the click was lost before it reached the program; again"
+done
+step "the field shows DW203ANWBY after pasting a megabyte and ticking Boss 1 at once"
 
 # Every check box, by the group's corner and the box's place in the group ("Jumps" lies inside
 # "Items": its corner is counted from the window's client area here).
