@@ -128,9 +128,24 @@ step "frame's outer top-left corner at $((ax - frame_left)),$((ay - frame_top))"
 # at half its height of 23, on its box.
 box_x() { echo $((ax + $1 + 4 + $2 + 8)); }  # box_x GROUP_X BOX_X
 box_y() { echo $((ay + $1 + 16 + $2 + 11)); }  # box_y GROUP_Y BOX_Y
-boss1=("$(box_x 148 7)" "$(box_y 63 5)")
-key1=("$(box_x 395 7)" "$(box_y 63 14)")
-map=("$(box_x 14 9)" "$(box_y 63 104)")
+
+# Every check box, by the group's corner and the box's place in the group ("Jumps" lies inside
+# "Items": its corner is counted from the window's client area here).
+boxes=(
+  "148 63 7 5" "148 63 7 34" "148 63 7 63" "148 63 7 93" "148 63 122 5" "148 63 122 34" "148 63 122 63" "148 63 122 93"
+  "14 63 9 1" "14 63 9 22" "14 63 9 43" "14 63 9 64" "14 63 9 85" "14 63 9 104" "22 204 6 0" "22 204 59 0"
+  "148 205 7 2" "148 205 60 2" "148 205 109 2" "148 205 158 2" "148 205 207 2" "148 205 256 2" "148 205 309 2"
+  "395 63 7 14" "395 63 7 47" "395 63 7 81"
+  "454 63 8 5" "454 63 8 27" "454 63 8 49" "454 63 8 71" "454 63 8 93"
+)
+box_point() {  # box_point N: the screen point of box N of the table
+  local gx gy bx by
+  read -r gx gy bx by <<<"${boxes[$1]}"
+  echo "$(box_x "$gx" "$bx") $(box_y "$gy" "$by")"
+}
+read -r -a boss1 <<<"$(box_point 0)"
+read -r -a map <<<"$(box_point 13)"
+read -r -a key1 <<<"$(box_point 23)"
 field=($((ax + 81 + 57)) $((ay + 34 + 10)))
 special=($((ax + 78 + 215)) $((ay + 292 + 11)))
 
@@ -173,6 +188,11 @@ read_field() {
     return
   done
   return 1
+}
+
+screenshot() {  # screenshot FILE [GEOMETRY]: the screen, or that part of it, with the pointer away
+  timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
+  timeout 10 import -window root ${2:+-crop "$2"} "$1" || fail "could not take the screenshot $1"
 }
 
 expect_field() {  # expect_field TEXT WHAT: the field shows TEXT after the user's action WHAT
@@ -222,8 +242,7 @@ wait_for 5 "the hidden-mode list to open" popup_open
 keys Down Down Down Down Return
 expect_field MERIDAVLUN "after picking the fourth hidden mode"
 
-timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
-timeout 10 import -window root "$out/e2e.png" || fail "could not take the screenshot"
+screenshot "$out/e2e.png"
 step "screenshot in $out/e2e.png"
 
 # ---- Pasting scripts that the toolkit warns about -----------------------------------------------
@@ -266,21 +285,6 @@ for try in 1 2 3; do
 done
 step "the field shows DW203ANWBY after pasting a megabyte and ticking Boss 1 at once"
 
-# Every check box, by the group's corner and the box's place in the group ("Jumps" lies inside
-# "Items": its corner is counted from the window's client area here).
-boxes=(
-  "148 63 7 5" "148 63 7 34" "148 63 7 63" "148 63 7 93" "148 63 122 5" "148 63 122 34" "148 63 122 63" "148 63 122 93"
-  "14 63 9 1" "14 63 9 22" "14 63 9 43" "14 63 9 64" "14 63 9 85" "14 63 9 104" "22 204 6 0" "22 204 59 0"
-  "148 205 7 2" "148 205 60 2" "148 205 109 2" "148 205 158 2" "148 205 207 2" "148 205 256 2" "148 205 309 2"
-  "395 63 7 14" "395 63 7 47" "395 63 7 81"
-  "454 63 8 5" "454 63 8 27" "454 63 8 49" "454 63 8 71" "454 63 8 93"
-)
-box_point() {  # box_point N: the screen point of box N of the table
-  local gx gy bx by
-  read -r gx gy bx by <<<"${boxes[$1]}"
-  echo "$(box_x "$gx" "$bx") $(box_y "$gy" "$by")"
-}
-
 # 500 clicks over boxes picked at random (the same ones every run), sent as fast as xdotool can. The
 # toolkit and the system below it may lose some of them; what the program must do is answer every
 # one that reaches a box, in order, so that the field ends with the password of the boxes that are
@@ -293,10 +297,6 @@ for _ in $(seq 500); do
   burst+=(mousemove "$x" "$y" click --delay 0 1)
 done
 groups="498x193+$((ax + 14))+$((ay + 63))"  # the six groups, as a crop geometry of the screen
-groups_shot() {  # groups_shot FILE
-  timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
-  timeout 10 import -window root -crop "$groups" "$1" || fail "could not take a screenshot of the groups"
-}
 paste QQQQQQQQQQ
 expect_field QQQQQQQQQQ "after pasting no password, which clears every box"
 started=$(now_us)
@@ -308,12 +308,12 @@ step "the burst took $(seconds_from "$started" "$sent") s to send; the field sho
   "$(seconds_from "$sent") s after its last click"
 [[ $burst_password =~ ^[0-9A-Z?#!]{10}$ && $burst_password != QQQQQQQQQQ ]] ||
   fail "the field shows \"$burst_password\" after the burst, which is no password"
-groups_shot "$work/burst.png"
+screenshot "$work/burst.png" "$groups"
 click "${field[@]}"
 keys ctrl+a
 timeout 10 xdotool type --delay 40 "$burst_password" || fail "could not type"
 expect_field "$burst_password" "after typing the burst's password"
-groups_shot "$work/decoded.png"
+screenshot "$work/decoded.png" "$groups"
 changed=$(compare -metric AE "$work/burst.png" "$work/decoded.png" null: 2>&1)
 [ "$changed" = 0 ] || {
   cp "$work/burst.png" "$out/e2e-burst-groups.png"
@@ -322,8 +322,7 @@ changed=$(compare -metric AE "$work/burst.png" "$work/decoded.png" null: 2>&1)
     "e2e-decoded-groups.png): the field did not show the password of the ticked boxes"
 }
 step "decoding the burst's password leaves every box as the burst left it"
-timeout 5 xdotool mousemove 100 100 || fail "could not move the pointer away"
-timeout 10 import -window root "$out/e2e-burst.png" || fail "could not take the screenshot"
+screenshot "$out/e2e-burst.png"
 step "screenshot in $out/e2e-burst.png"
 
 # ---- Closing ---------------------------------------------------------------------------------------
