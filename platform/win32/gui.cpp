@@ -441,8 +441,9 @@ void backend::Deliver(bool wait) {
   }
 }
 
-// An event posted while the system's wait runs window procedures (Wine's does, for the display's
-// notices): the wait ends on the message posted to the thread, which PeekMessage then takes.
+// An event posted from inside the system's wait, should the wait run a window procedure itself (it
+// may handle the display's notices there; not seen in the tests): the wait then ends on the message
+// posted to the thread, which PeekMessage takes.
 void backend::Wake() {
   Woken = true;
   if (Waiting) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
