@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -173,24 +175,66 @@ TEST_F(ProgramTest, ClicksAndActionsOfLabelsPanelsAndStatusBarRunNothing) {
 
 // ---- The window's activation ------------------------------------------------------------------
 
-// The window as the program leaves it at the end of start-up: nothing handled yet.
-// The toolkit can hand over a paste and the click behind it in one go, while it delivers; the program
-// answers the paste before the click reaches its box, so the decoder's reset comes first and the
-// tick stands. The click comes the way the window system delivers it, to the window.
-TEST_F(ProgramTest, AClickThatComesWithAPasteIsAnsweredAfterIt) {
-  QWidget* window = GadgetWidget(EditWindow);
-  QCheckBox* boss1 = CheckBoxOf(chbBoss1);
-  const QPoint boss1Point = boss1->mapTo(window, boss1->rect().center());
-  FieldOf(tfdPassword)->selectAll();
-  QTimer::singleShot(0, [&] {
-    Paste("QQQQQQQQQQ");
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, boss1Point);
+// ---- Input that the toolkit hands over in one go ------------------------------------------------
+
+// The toolkit can hand over a run of input in one delivery, while the program has yet to answer the
+// first of it. The program answers each action before the next one reaches a control, and each one
+// reaches the control that was under the pointer when the user acted. The input comes the way the
+// window system delivers it: to the window, at points of the window.
+class HandedOverTogetherTest : public ProgramTest {
+ protected:
+  static QWindow* Window() { return GadgetWidget(EditWindow)->windowHandle(); }
+  static QPoint PointOf(TGadget* control) {
+    QWidget* widget = GadgetWidget(control);
+    return widget->mapTo(GadgetWidget(EditWindow), widget->rect().center());
+  }
+  // Sends the input in one delivery of the toolkit's, then lets the program answer it.
+  static void HandOver(const std::function<void()>& input) {
+    QTimer::singleShot(0, input);
+    Settle();
+  }
+};
+
+// The click on Boss 1 comes while the field has the focus: its press takes the focus, which posts an
+// event, and the rest waits while the pointer moves on, over Map and into the field.
+TEST_F(HandedOverTogetherTest, ClicksBehindAFocusChangeTickTheBoxesUnderThem) {
+  FieldOf(tfdPassword)->setFocus();
+  HandOver([this] {
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, PointOf(chbBoss1));
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, PointOf(chbMap));
+    QTest::mouseMove(Window(), PointOf(tfdPassword));
   });
-  Settle();
-  EXPECT_TRUE(boss1->isChecked());
-  EXPECT_EQ(FieldText(), Encoded({Entry::chbBoss1}));
+  EXPECT_EQ(BoxStates(), "1000000000000000000000000000001");
+  EXPECT_EQ(FieldText(), Encoded({Entry::chbBoss1, Entry::chbMap}));
+  EXPECT_EQ(QApplication::focusWidget(), CheckBoxOf(chbMap)) << "the second press, handed over later, takes the focus";
+}
+
+// The paste is answered first (no password: every box cleared), then each click, so every tick stands.
+TEST_F(HandedOverTogetherTest, ClicksBehindAPasteAreAnsweredAfterIt) {
+  FieldOf(tfdPassword)->selectAll();
+  HandOver([this] {
+    Paste("QQQQQQQQQQ");
+    for (TGadget* box : {chbBoss1, chbPortalA, chbKey3}) QTest::mouseClick(Window(), Qt::LeftButton, {}, PointOf(box));
+  });
+  for (TGadget* box : {chbBoss1, chbPortalA, chbKey3}) EXPECT_TRUE(CheckBoxOf(box)->isChecked());
+  EXPECT_EQ(FieldText(), Encoded({Entry::chbBoss1, Entry::chbPortalA, Entry::chbKey3}));
   EXPECT_EQ(StatusText(), "");
-  EXPECT_EQ(QApplication::focusWidget(), boss1) << "the click, handed over later, still takes the focus";
+  EXPECT_EQ(QApplication::focusWidget(), CheckBoxOf(chbKey3)) << "the clicks, handed over later, still take the focus";
+}
+
+// A turn of the wheel over the closed difficulty list, behind a paste, moves the list up to Easy once
+// the paste has been answered.
+TEST_F(HandedOverTogetherTest, AWheelTurnBehindAPasteIsAnsweredAfterIt) {
+  FieldOf(tfdPassword)->selectAll();
+  HandOver([this] {
+    Paste("QQQQQQQQQQ");
+    const QPoint point = PointOf(cobDifficulty);
+    QWheelEvent turn(point, Window()->mapToGlobal(point), {}, {0, QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Window(), &turn);
+  });
+  EXPECT_EQ(SelectedGadgetItem(cobDifficulty), 0);
+  EXPECT_EQ(FieldText(), Encoded({}, false));
 }
 
 class FirstActivationTest : public WindowTest {

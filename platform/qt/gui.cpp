@@ -10,12 +10,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 #include "platform/app.h"
 #include "platform/backend.h"
@@ -343,23 +347,69 @@ bool Woken = false;       // an event has been posted since Deliver began
 struct HeldInput {
   QPointer<QObject> window;
   std::unique_ptr<QEvent> event;
+  void (*renew)(QEvent*) = nullptr;  // readies a held pointer event for its delivery
 };
 std::deque<HeldInput> Held;
 QEvent* Replaying = nullptr;
 
-bool IsInput(QEvent::Type type) {
-  switch (type) {
+// A held copy of a mouse or wheel event. The toolkit keeps one point for the pointing device and
+// shares it with the last event it built; building the next one rewrites that point's scene and
+// screen positions before it lets go of it. So a copy kept aside would later tell where the pointer
+// went next, and the window would route a held release to its box at a point outside it. The copy
+// keeps the rest of the event whole (spontaneous, double click, time, buttons, keys, device) and
+// notes the positions that it came with, and just before its delivery takes the point of a fresh
+// event built at those positions, as the toolkit builds a live event just before it delivers it.
+template <typename PointerEvent>
+class HeldPointerEvent : public PointerEvent {
+ public:
+  explicit HeldPointerEvent(const PointerEvent& event)
+      : PointerEvent(event),
+        position(event.position()),
+        scenePosition(event.scenePosition()),
+        globalPosition(event.globalPosition()) {}
+
+  static void Renew(QEvent* event) { static_cast<HeldPointerEvent*>(event)->RenewPoint(); }
+
+ private:
+  void RenewPoint() {
+    if constexpr (std::is_same_v<PointerEvent, QWheelEvent>) {
+      const QWheelEvent fresh(position, globalPosition, this->pixelDelta(), this->angleDelta(), this->buttons(),
+                              this->modifiers(), this->phase(), this->inverted(), this->source(),
+                              this->pointingDevice());
+      this->m_points = fresh.points();
+    } else {
+      const QMouseEvent fresh(this->type(), position, scenePosition, globalPosition, this->button(),
+                              this->buttons(), this->modifiers(), this->source(), this->pointingDevice());
+      this->m_points = fresh.points();
+    }
+    this->setTimestamp(this->timestamp());  // the new point's time, too
+  }
+
+  QPointF position, scenePosition, globalPosition;
+};
+
+template <typename PointerEvent>
+HeldInput HoldPointer(QObject* window, QEvent* event) {
+  using Copy = HeldPointerEvent<PointerEvent>;
+  return {window, std::make_unique<Copy>(*static_cast<PointerEvent*>(event)), &Copy::Renew};
+}
+
+// The kinds of input that wait, and how each is held.
+std::optional<HeldInput> Hold(QObject* window, QEvent* event) {
+  switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+      return HoldPointer<QMouseEvent>(window, event);
+    case QEvent::Wheel:
+      return HoldPointer<QWheelEvent>(window, event);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Wheel:
     case QEvent::InputMethod:
-      return true;
+      return HeldInput{window, std::unique_ptr<QEvent>(event->clone())};
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
@@ -367,9 +417,11 @@ class InputOrder : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (event == Replaying || !receiver->isWindowType() || !IsInput(event->type())) return false;
+    if (event == Replaying || !receiver->isWindowType()) return false;
     if (Held.empty() && !(Delivering && Woken)) return false;
-    Held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+    std::optional<HeldInput> input = Hold(receiver, event);
+    if (!input) return false;
+    Held.push_back(std::move(*input));
     return true;
   }
 };
@@ -380,6 +432,7 @@ void ReplayHeldInput() {
     HeldInput input = std::move(Held.front());
     Held.pop_front();
     if (!input.window) continue;
+    if (input.renew) input.renew(input.event.get());
     // Straight to notify, as the window system's delivery goes: the copy stays spontaneous, so that a
     // replayed click moves the focus as the first delivery would have (sendEvent would clear that).
     Replaying = input.event.get();
