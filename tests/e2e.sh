@@ -170,24 +170,21 @@ to_clipboard() {
 
 # What the field shows, read as a user would: click into it, select all, copy, and paste
 # elsewhere (here: the clipboard's contents on stdout). The program answers the copy after every
-# action before it; once it has copied, our xclip has lost the clipboard and ended. The system may
-# lose input in a burst, so a read that has not come through in 5 s is tried again, up to 6 times.
+# action before it; once it has copied, our xclip has lost the clipboard and ended. The wait is a
+# bound against a hang: a slow build behind a megabyte paste takes seconds.
 read_field() {
   if ! kill -0 "$clip_pid" 2>/dev/null; then
     echo "nothing copied yet" >"$work/nothing"
     to_clipboard "$work/nothing"
   fi
-  local try deadline
-  for try in 1 2 3 4 5 6; do
-    click "${field[@]}"
-    keys ctrl+a ctrl+c
-    deadline=$((SECONDS + 5))
-    while kill -0 "$clip_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
-    kill -0 "$clip_pid" 2>/dev/null && continue
-    timeout 3 xclip -o -selection clipboard 2>/dev/null
-    return
+  click "${field[@]}"
+  keys ctrl+a ctrl+c
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$clip_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not copy the field within 30 s of ctrl+c"
+    sleep 0.05
   done
-  return 1
+  timeout 3 xclip -o -selection clipboard 2>/dev/null
 }
 
 screenshot() {  # screenshot FILE [GEOMETRY]: the screen, or that part of it, with the pointer away
@@ -196,16 +193,10 @@ screenshot() {  # screenshot FILE [GEOMETRY]: the screen, or that part of it, wi
 }
 
 expect_field() {  # expect_field TEXT WHAT: the field shows TEXT after the user's action WHAT
-  local deadline=$((SECONDS + 10)) text
-  while :; do
-    text=$(read_field)
-    if [ "$text" = "$1" ]; then
-      step "the field shows $1 $2"
-      return
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "the field shows \"$text\" $2, expected \"$1\""
-    sleep 0.2
-  done
+  local text
+  text=$(read_field) || exit 1
+  [ "$text" = "$1" ] || fail "the field shows \"$text\" $2, expected \"$1\""
+  step "the field shows $1 $2"
 }
 
 # The start as the user first sees it: the window active, its first activation handled.
@@ -263,27 +254,23 @@ expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no passwor
 
 # ---- Actions in quick succession -----------------------------------------------------------------
 
-# A megabyte pasted and a box ticked in one go: the program answers the paste first (no password:
-# every box cleared), then the tick, which stands. Answered the other way round, the paste's decode
-# undoes the tick and the field shows the password of no box. Under load the system now and then
-# loses the click before any program sees it (see the burst below): the field then keeps the
-# paste's text, and the step is tried again.
+# A megabyte pasted, then eight boxes clicked 10 ms apart, in one command: the program answers the
+# paste first (no password: every box cleared), then each click, on the box that was under the
+# pointer, so the field ends with the password of exactly these eight boxes. Answered in another
+# order, or with a click sent to the wrong place, the field would show another password.
+eight=(0 9 18 24 28 6 15 13)  # Boss 1, Feather, shard 3, key 2, portal C, Boss 7, the 3x jump, Map
+eight_password='B?A03ANQBH'
 head -c 1048576 /dev/zero | tr '\0' q >"$work/megabyte"
-for try in 1 2 3; do
-  to_clipboard "$work/megabyte"
-  click "${field[@]}"
-  keys ctrl+a
-  timeout 10 xdotool key ctrl+v mousemove "${boss1[@]}" click 1 || fail "could not paste and click"
-  deadline=$((SECONDS + 10))
-  until text=$(read_field) && [[ $text == DW203ANWBY || $text == DWJ03ANWBY || $SECONDS -ge $deadline ]]; do
-    sleep 0.2
-  done
-  [ "$text" = DWJ03ANWBY ] && fail "the paste's decode undid the tick that came behind it: the field shows $text"
-  [ "$text" = DW203ANWBY ] && break
-  [ "$try" -lt 3 ] || fail "the field shows \"$text\" after pasting a megabyte and ticking Boss 1 at once, three times"
-  step "the field shows $text: the click was lost before it reached the program; again"
+to_clipboard "$work/megabyte"
+click "${field[@]}"
+keys ctrl+a
+paste_and_clicks=(key ctrl+v)
+for n in "${eight[@]}"; do
+  read -r x y <<<"$(box_point "$n")"
+  paste_and_clicks+=(sleep 0.01 mousemove "$x" "$y" click 1)
 done
-step "the field shows DW203ANWBY after pasting a megabyte and ticking Boss 1 at once"
+timeout 20 xdotool "${paste_and_clicks[@]}" || fail "could not paste and click"
+expect_field "$eight_password" "after pasting a megabyte and clicking eight boxes 10 ms apart"
 
 # 500 clicks over boxes picked at random (the same ones every run), sent as fast as xdotool can. The
 # toolkit and the system below it may lose some of them; what the program must do is answer every
@@ -303,7 +290,7 @@ started=$(now_us)
 timeout 60 xdotool "${burst[@]}" || fail "could not send the burst of clicks"
 sent=$(now_us)
 # Reading the field is itself a click and keys behind the burst: the program answers them after it.
-burst_password=$(read_field)
+burst_password=$(read_field) || exit 1
 step "the burst took $(seconds_from "$started" "$sent") s to send; the field showed $burst_password" \
   "$(seconds_from "$sent") s after its last click"
 [[ $burst_password =~ ^[0-9A-Z?#!]{10}$ && $burst_password != QQQQQQQQQQ ]] ||
