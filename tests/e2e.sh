@@ -272,9 +272,11 @@ done
 timeout 20 xdotool "${paste_and_clicks[@]}" || fail "could not paste and click"
 expect_field "$eight_password" "after pasting a megabyte and clicking eight boxes 10 ms apart"
 
-# 500 clicks over boxes picked at random (the same ones every run), sent as fast as xdotool can. The
-# toolkit and the system below it may lose some of them; what the program must do is answer every
-# one that reaches a box, in order, so that the field ends with the password of the boxes that are
+# 500 clicks over boxes picked at random (the same ones every run), sent as fast as xdotool can, with
+# no gap between one click and the next. The toolkit and the system below it lose many of them: a
+# bare window of the same toolkit, with plain check boxes at these points, answers fewer than half of
+# this burst, and all or nearly all of it sent 10 ms apart. What the program must do is answer every
+# click that reaches a box, in order, so that the field ends with the password of the boxes that are
 # ticked. Decoding that password must then leave every box as it is: the groups look the same, to
 # the pixel, before and after the password is typed into the field.
 RANDOM=2012
