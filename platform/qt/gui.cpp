@@ -356,7 +356,7 @@ QEvent* Replaying = nullptr;
 // shares it with the last event it built; building the next one rewrites that point's scene and
 // screen positions before it lets go of it. So a copy kept aside would later tell where the pointer
 // went next, and the window would route a held release to its box at a point outside it. The copy
-// keeps the rest of the event whole (spontaneous, double click, time, buttons, keys, device) and
+// keeps the rest of the event whole (spontaneous, double click, time, buttons, modifiers, device) and
 // notes the positions that it came with, and just before its delivery takes the point of a fresh
 // event built at those positions, as the toolkit builds a live event just before it delivers it.
 template <typename PointerEvent>
