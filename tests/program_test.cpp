@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -211,12 +212,13 @@ TEST_F(HandedOverTogetherTest, ClicksBehindAFocusChangeTickTheBoxesUnderThem) {
 
 // The paste is answered first (no password: every box cleared), then each click, so every tick stands.
 TEST_F(HandedOverTogetherTest, ClicksBehindAPasteAreAnsweredAfterIt) {
+  const std::array boxes{chbBoss1, chbPortalA, chbKey3};
   FieldOf(tfdPassword)->selectAll();
-  HandOver([this] {
+  HandOver([&] {
     Paste("QQQQQQQQQQ");
-    for (TGadget* box : {chbBoss1, chbPortalA, chbKey3}) QTest::mouseClick(Window(), Qt::LeftButton, {}, PointOf(box));
+    for (TGadget* box : boxes) QTest::mouseClick(Window(), Qt::LeftButton, {}, PointOf(box));
   });
-  for (TGadget* box : {chbBoss1, chbPortalA, chbKey3}) EXPECT_TRUE(CheckBoxOf(box)->isChecked());
+  for (TGadget* box : boxes) EXPECT_TRUE(CheckBoxOf(box)->isChecked());
   EXPECT_EQ(FieldText(), Encoded({Entry::chbBoss1, Entry::chbPortalA, Entry::chbKey3}));
   EXPECT_EQ(StatusText(), "");
   EXPECT_EQ(QApplication::focusWidget(), CheckBoxOf(chbKey3)) << "the clicks, handed over later, still take the focus";
