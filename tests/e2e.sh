@@ -4,9 +4,11 @@
 # password, moves with Tab and ticks with Space, picks a hidden mode, reads the password field
 # through the clipboard, pastes and clicks at once, sends a burst of clicks, and closes the window
 # through the window manager. A Windows executable (*.exe) runs under Wine through tools/wine-run.sh;
-# given CLOSE_HELPER (send_close.exe), it is then started once more and closed by another program.
+# given CLOSE_HELPER (send_close.exe), it is then started once more and closed by another program,
+# and given CLIPBOARD_HELPER (clipboard_wait.exe), every text put on the clipboard is waited for until
+# Windows programs see it.
 #
-# Usage: with_display.sh e2e.sh EXECUTABLE OUTPUT_DIR [CLOSE_HELPER]
+# Usage: with_display.sh e2e.sh EXECUTABLE OUTPUT_DIR [CLOSE_HELPER [CLIPBOARD_HELPER]]
 # Leaves screenshots of the screen in OUTPUT_DIR: e2e-start.png as the program starts, e2e.png after
 # the hidden-mode pick, e2e-burst.png after the burst of clicks, and e2e-failure.png when a step fails.
 # Exits 0 when every step passed, non-zero with a message on the first failure.
@@ -15,6 +17,7 @@ set -u
 exe=${1:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
 out=${2:?usage: e2e.sh EXECUTABLE OUTPUT_DIR}
 close_helper=${3:-}
+clipboard_helper=${4:-}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/plovex-e2e.XXXXXX") || { echo "e2e: FAIL: no temporary directory" >&2; exit 1; }
@@ -155,12 +158,22 @@ click() {  # click X Y
 }
 keys() { timeout 10 xdotool key --delay 40 "$@" || fail "could not press $*"; }
 
-# The clipboard, held by an xclip of ours until the program copies or pastes (xclip ends when another
-# program takes the clipboard over). to_clipboard FILE puts the file's text on it.
+# The clipboard, held by an xclip of ours until the program copies (xclip ends when another program
+# takes the clipboard over). to_clipboard FILE puts the file's text on it, and returns once programs
+# see it there. Under Wine the clipboard manager takes the new text in only when it gets round to
+# it, and a paste or copy before then works on the old contents, in a bare edit control as much as
+# in the program: so with CLIPBOARD_HELPER the text is there once Windows programs see it. Nothing
+# else may ask xclip for the text meanwhile: while xclip hands a megabyte to one reader it answers no
+# one else, and Wine's manager, given no answer within half a second, takes the clipboard as empty.
 clip_pid=
 to_clipboard() {
   xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
   clip_pid=$!
+  if [ -n "$clipboard_helper" ]; then
+    timeout 40 "$repo/tools/wine-run.sh" "$clipboard_helper" "Z:${1//\//\\}" ||
+      fail "Windows programs do not see $1 on the clipboard within 30 s"
+    return
+  fi
   local deadline=$((SECONDS + 5))
   until timeout 3 xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "could not put $1 on the clipboard"
@@ -170,8 +183,9 @@ to_clipboard() {
 
 # What the field shows, read as a user would: click into it, select all, copy, and paste
 # elsewhere (here: the clipboard's contents on stdout). The program answers the copy after every
-# action before it; once it has copied, our xclip has lost the clipboard and ended. The wait is a
-# bound against a hang: a slow build behind a megabyte paste takes seconds.
+# action before it; once it has copied, our xclip has lost the clipboard and ended. Nothing is sent
+# again: a copy that has not come within 30 s (a hang; the slowest build answers a megabyte paste in
+# seconds) fails the step.
 read_field() {
   if ! kill -0 "$clip_pid" 2>/dev/null; then
     echo "nothing copied yet" >"$work/nothing"
@@ -259,7 +273,7 @@ expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no passwor
 # pointer, so the field ends with the password of exactly these eight boxes. Answered in another
 # order, or with a click sent to the wrong place, the field would show another password.
 eight=(0 9 18 24 28 6 15 13)  # Boss 1, Feather, shard 3, key 2, portal C, Boss 7, the 3x jump, Map
-eight_password='B?A03ANQBH'
+eight_password='B?A03ANQBH'  # the encoder's password for these eight, Normal, room 01
 head -c 1048576 /dev/zero | tr '\0' q >"$work/megabyte"
 to_clipboard "$work/megabyte"
 click "${field[@]}"
