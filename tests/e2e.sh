@@ -268,12 +268,16 @@ expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no passwor
 
 # ---- Actions in quick succession -----------------------------------------------------------------
 
-# A megabyte pasted, then eight boxes clicked 10 ms apart, in one command: the program answers the
-# paste first (no password: every box cleared), then each click, on the box that was under the
-# pointer, so the field ends with the password of exactly these eight boxes. Answered in another
-# order, or with a click sent to the wrong place, the field would show another password.
+# A megabyte pasted, then eight boxes clicked 10 ms apart, in one command, while Boss 2 is ticked: the
+# program answers the paste first (no password: every box cleared, Boss 2 too), then each click, on
+# the box that was under the pointer, so the field ends with the password of exactly these eight
+# boxes. Answered in another order, with a click sent to the wrong place, or with the paste lost, the
+# field would show another password.
 eight=(0 9 18 24 28 6 15 13)  # Boss 1, Feather, shard 3, key 2, portal C, Boss 7, the 3x jump, Map
 eight_password='B?A03ANQBH'  # the encoder's password for these eight, Normal, room 01
+read -r -a boss2 <<<"$(box_point 1)"
+click "${boss2[@]}"
+expect_field DWJ03A4WBY "after ticking Boss 2"
 head -c 1048576 /dev/zero | tr '\0' q >"$work/megabyte"
 to_clipboard "$work/megabyte"
 click "${field[@]}"
