@@ -40,6 +40,15 @@ inline Events Drain(int id) {
   return events;
 }
 
+// As Drain, less the moves of windows: a desktop's window manager frames and places a new window in
+// its own time, and on a busy machine the window may be reported at the frame's corner on the way.
+// For the tests that are not about moves.
+inline Events DrainLessMoves() {
+  Events events = Drain();
+  std::erase_if(events, [](const Posted& e) { return e.id == WindowMove; });
+  return events;
+}
+
 // A window with a status bar, a check box, a text field and a list of three entries, the first one
 // selected: the window, the box, the field and the list, in this order.
 inline std::tuple<TGadget*, TGadget*, TGadget*, TGadget*> BuildSmallWindow(int x, int y, int w, int h) {
@@ -62,7 +71,7 @@ inline void ExpectProgramWritesPostNothing(TGadget* window, TGadget* box, TGadge
   AddGadgetItem(list, u"added", ItemSelected);
   SetStatusText(window, u"status");
   SetGadgetToolTip(box, u"tip");
-  EXPECT_EQ(Drain(), Events{});
+  EXPECT_EQ(DrainLessMoves(), Events{});
   EXPECT_EQ(ButtonState(box), 1);
   EXPECT_EQ(GadgetText(field), u"abc");
   EXPECT_EQ(SelectedGadgetItem(list), 3);

@@ -10,9 +10,11 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/app.h"
@@ -77,6 +79,40 @@ RECT RectIn(HWND control, HWND reference) {
   return rect;
 }
 
+// The system's own account of activation: the windows of this thread that it activated, in order,
+// seen by a CBT hook. A window manager activates a new window once more when it gets round to
+// framing it, which on a busy machine may come after the test has activated another one: what the
+// layer must answer is what the system did, whenever the window manager had it done.
+class ActivationRecord {
+ public:
+  ActivationRecord() : hook_(SetWindowsHookExW(WH_CBT, Record, nullptr, GetCurrentThreadId())) { Activated().clear(); }
+  ~ActivationRecord() { UnhookWindowsHookEx(hook_); }
+  ActivationRecord(const ActivationRecord&) = delete;
+  ActivationRecord& operator=(const ActivationRecord&) = delete;
+
+  // The WindowActivate that each activation of one of these windows since the last call should have
+  // posted, oldest first.
+  Events Take(std::initializer_list<TGadget*> windows) {
+    Events expected;
+    for (HWND hwnd : std::exchange(Activated(), {}))
+      for (TGadget* window : windows)
+        if (NativeWindow(window) == hwnd) expected.push_back({WindowActivate, window, 0});
+    return expected;
+  }
+
+ private:
+  static std::vector<HWND>& Activated() {
+    static std::vector<HWND> activated;
+    return activated;
+  }
+  static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) Activated().push_back(reinterpret_cast<HWND>(wParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  HHOOK hook_;
+};
+
 class Win32LayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,7 +120,7 @@ class Win32LayerTest : public ::testing::Test {
     std::tie(window, box, field, list) = BuildSmallWindow(40, 50, 300, 130);
     panel = CreatePanel(150, 10, 140, 60, window, PanelGroup, u"Group");
     inner = CreateButton(u"Inner", 0, 0, 60, 23, panel, ButtonCheckBox);
-    shown = Drain();
+    shown = DrainLessMoves();
   }
   void TearDown() override {
     FreeGadget(window);
@@ -135,25 +171,35 @@ TEST_F(Win32LayerTest, ShowingTheWindowPostsItsActivation) {
 }
 
 TEST_F(Win32LayerTest, ActivationPostsWindowActivateAndDeactivationNothing) {
+  ActivationRecord record;
   TGadget* other = CreateWindow(u"Other", 400, 50, 100, 50, nullptr, WindowTitleBar | WindowClientCoords);
-  EXPECT_EQ(Drain(), (Events{{WindowActivate, other, 0}}));
+  // What a step posted against what the system activated meanwhile, the window manager's late
+  // activations included; the step's own activation comes first.
+  auto expectActivations = [&](TGadget* activatedFirst) {
+    const Events posted = DrainLessMoves();
+    const Events activated = record.Take({window, other});
+    ASSERT_FALSE(activated.empty()) << "the system activated nothing";
+    EXPECT_EQ(activated.front(), (Posted{WindowActivate, activatedFirst, 0}));
+    EXPECT_EQ(posted, activated) << "one WindowActivate for each activation, nothing for a deactivation";
+  };
+  expectActivations(other);
   SetActiveWindow(NativeWindow(window));
-  EXPECT_EQ(Drain(), (Events{{WindowActivate, window, 0}}));
+  expectActivations(window);
   FreeGadget(other);
 }
 
 TEST_F(Win32LayerTest, CloseRequestPostsWindowCloseAndLeavesTheWindowOpen) {
   PostMessageW(NativeWindow(window), WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(Drain(), (Events{{WindowClose, window, 0}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{WindowClose, window, 0}}));
   EXPECT_TRUE(IsWindowVisible(NativeWindow(window)));
 }
 
 TEST_F(Win32LayerTest, CheckBoxTogglesAnywhereInItsRectangleThenPostsItsNewState) {
   ClickAt(NativeWindow(box), 98, 11);  // right of the label, at the rectangle's far end
-  EXPECT_EQ(Drain(), (Events{{GadgetAction, box, 1}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{GadgetAction, box, 1}}));
   EXPECT_EQ(ButtonState(box), 1);
   ClickAt(NativeWindow(box), 5, 11);
-  EXPECT_EQ(Drain(), (Events{{GadgetAction, box, 0}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{GadgetAction, box, 0}}));
   EXPECT_EQ(ButtonState(box), 0);
 }
 
@@ -163,14 +209,14 @@ TEST_F(Win32LayerTest, TextFieldPostsEveryEditWithDataZeroAndItsLossOfFocus) {
   HWND hwnd = NativeWindow(field);
   SetFocus(hwnd);
   Type(hwnd, u"ab");
-  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{GadgetAction, field, 0}}));
   SendMessageW(hwnd, WM_CHAR, VK_BACK, 1);
-  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{GadgetAction, field, 0}}));
   Paste(hwnd, u"cd");
-  EXPECT_EQ(Drain(), (Events{{GadgetAction, field, 0}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{GadgetAction, field, 0}}));
   EXPECT_EQ(Narrow(GadgetText(field)), "acd");
   SetFocus(NativeWindow(box));
-  EXPECT_EQ(Drain(), (Events{{GadgetLostFocus, field, 0}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{GadgetLostFocus, field, 0}}));
 }
 
 TEST_F(Win32LayerTest, RewritingTheFieldKeepsItsCaretAndSelection) {
@@ -213,7 +259,7 @@ TEST_F(Win32LayerTest, TabMovesTheFocusInCreationOrderAndSpaceTogglesABox) {
   Drain();
   EXPECT_EQ(GetFocus(), NativeWindow(inner)) << "into the panel";
   Key(NativeWindow(inner), VK_SPACE);
-  EXPECT_EQ(Drain(), (Events{{GadgetAction, inner, 1}}));
+  EXPECT_EQ(DrainLessMoves(), (Events{{GadgetAction, inner, 1}}));
 }
 
 TEST_F(Win32LayerTest, AnotherWindowsUserDataIsNeverTakenForAControl) {
@@ -230,7 +276,7 @@ TEST_F(Win32LayerTest, AnotherWindowsUserDataIsNeverTakenForAControl) {
   ClickAt(foreign, 5, 5);
   // And a command that names it as the control it comes from.
   PostMessageW(NativeWindow(window), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(foreign));
-  EXPECT_EQ(Drain(), Events{});
+  EXPECT_EQ(DrainLessMoves(), Events{});
   DestroyWindow(foreign);
 }
 
@@ -258,7 +304,8 @@ TEST_P(Win32SentMessageTest, EndsTheWaitWithTheEventItPosted) {
       PostMessageW(hwnd, WM_NULL, 0, 0);
     }
   });
-  const int id = WaitEvent();
+  int id = WaitEvent();
+  while (id == WindowMove) id = WaitEvent();  // the window manager placing the window
   answered.set_value();
   sender.join();
   EXPECT_FALSE(rescued) << "the wait went on after the sent message had posted its event";
@@ -362,10 +409,11 @@ TEST_F(Win32ProgramTest, ThePointerRestingOnABossBoxShowsItsToolTip) {
   GetWindowRect(box, &rect);
   SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
   PostMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2));
-  // The tip comes with a timer of the tool tip control's.
-  for (int round = 0; round < 300 && !IsWindowVisible(tips); ++round) {
+  // The tip comes with a timer of the tool tip control's; 30 s is a bound against a hang.
+  const ULONGLONG deadline = GetTickCount64() + 30'000;
+  while (!IsWindowVisible(tips) && GetTickCount64() < deadline) {
     Settle();
-    Sleep(10);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
   ASSERT_TRUE(IsWindowVisible(tips));
   TOOLINFOW tool{};
