@@ -53,7 +53,9 @@ fail() {
   exit 1
 }
 
-# wait_for SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds. What another process
+# does (the window manager, Wine, the clipboard) comes in its own time, later on a busy machine: the
+# seconds are a bound against a hang, not a measure.
 wait_for() {
   local seconds=$1 what=$2
   shift 2
@@ -87,13 +89,18 @@ case $exe in
   *.exe) run=("$repo/tools/wine-run.sh" "$exe") ;;
   *) run=(env -u XDG_RUNTIME_DIR TMPDIR="$work" QT_QPA_PLATFORM=xcb "$exe") ;;
 esac
-start_app() {  # starts the program and waits for its window: sets app_pid and wid
+window_active() { [ "$(timeout 2 xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+# Starts the program with the pointer away from where its window comes, and waits for its window and
+# for the window manager to have framed, placed and activated it: sets app_pid and wid.
+start_app() {
+  timeout 5 xdotool mousemove 5 5 || fail "could not move the pointer away"
   step "starting ${run[*]} on display $DISPLAY"
   "${run[@]}" >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
   wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Password Generator" | head -n 1)
   [ -n "$wid" ] || fail "no visible window named \"Password Generator\" within 60s"
   app_running || fail "the program ended on its own"
+  wait_for 30 "the window to be the active one" window_active
 }
 start_app
 title=$(timeout 5 xdotool getwindowname "$wid")
@@ -106,12 +113,20 @@ step "window $wid: \"$title\""
 # reparents it into a frame of its own. xwininfo gives its absolute upper-left corner in root
 # coordinates, which does not depend on the frame (xdotool getwindowgeometry adds the frame's
 # offsets under a reparenting window manager, so it is printed but not checked).
-info=$(timeout 5 xwininfo -id "$wid") || fail "xwininfo failed"
-field_of_info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$info"; }
-ax=$(field_of_info "Absolute upper-left X")
-ay=$(field_of_info "Absolute upper-left Y")
-width=$(field_of_info "^ *Width")
-height=$(field_of_info "^ *Height")
+read_geometry() {  # sets ax, ay, width and height from the window's place on the screen
+  local info
+  info=$(timeout 5 xwininfo -id "$wid") || fail "xwininfo failed"
+  field_of_info() { awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$info"; }
+  ax=$(field_of_info "Absolute upper-left X")
+  ay=$(field_of_info "Absolute upper-left Y")
+  width=$(field_of_info "^ *Width")
+  height=$(field_of_info "^ *Height")
+}
+# The window manager places the window in its own time: its place is taken once it stands where the
+# program asked, or after 30 s.
+placed() { read_geometry && [ "$ax,$ay" = "610,186" ]; }
+deadline=$((SECONDS + 30))
+until placed || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.1; done
 extents=$(timeout 5 xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //')
 step "client window at $ax,$ay, ${width}x$height; frame extents (left, right, top, bottom) $extents;" \
   "xdotool reports: $(timeout 5 xdotool getwindowgeometry "$wid" | tr '\n' ' ')"
@@ -174,7 +189,7 @@ to_clipboard() {
       fail "Windows programs do not see $1 on the clipboard within 30 s"
     return
   fi
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 30))
   until timeout 3 xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "could not put $1 on the clipboard"
     sleep 0.05
@@ -206,6 +221,34 @@ screenshot() {  # screenshot FILE [GEOMETRY]: the screen, or that part of it, wi
   timeout 10 import -window root ${2:+-crop "$2"} "$1" || fail "could not take the screenshot $1"
 }
 
+# The status bar has text on it: it is painted (mostly light) and some of its pixels are as dark as
+# a text's. Start-up writes none; the first activation writes the version line.
+status_bar="${width}x$((height - 321))+$ax+$((ay + 321))"
+status_shows_text() {
+  local light dark
+  read -r light dark < <(timeout 10 import -window root -crop "$status_bar" png:- 2>/dev/null |
+    convert png:- -colorspace gray -format '%[fx:mean > 0.6] ' -write info: \
+      -threshold 25% -format '%[fx:round((1 - mean) * w * h)]' info: 2>/dev/null)
+  [ "${light:-0}" = 1 ] && [ "${dark:-0}" -ge 20 ]
+}
+
+# settled_screenshot FILE GEOMETRY: that part of the screen once it shows the program's latest answer.
+# The toolkit puts a window's paint on the screen in its own time (Wine when the program next waits
+# for input), so a grab right after an answer may show what was there before: the grab is taken
+# when it agrees with the one before it, across a read of the field that the program answers, or
+# after 30 s.
+settled_screenshot() {
+  local deadline=$((SECONDS + 30))
+  screenshot "$1" "$2"
+  while :; do
+    read_field >/dev/null || exit 1
+    screenshot "$work/next.png" "$2"
+    [ "$(compare -metric AE "$1" "$work/next.png" null: 2>&1)" = 0 ] && return
+    [ "$SECONDS" -lt "$deadline" ] || fail "the screen at $2 did not settle within 30 s"
+    mv "$work/next.png" "$1"
+  done
+}
+
 expect_field() {  # expect_field TEXT WHAT: the field shows TEXT after the user's action WHAT
   local text
   text=$(read_field) || exit 1
@@ -213,10 +256,9 @@ expect_field() {  # expect_field TEXT WHAT: the field shows TEXT after the user'
   step "the field shows $1 $2"
 }
 
-# The start as the user first sees it: the window active, its first activation handled.
-window_active() { [ "$(timeout 2 xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-wait_for 10 "the window to be the active one" window_active
-sleep 1
+# The start as the user first sees it: the window active, and its first activation handled, which
+# writes the version line, the status bar's first text.
+wait_for 30 "the version line in the status bar" status_shows_text
 timeout 10 import -window root "$out/e2e-start.png" || fail "could not take the screenshot at start"
 expect_field DWJ03ANWBY "at start"
 click "${boss1[@]}"
@@ -243,7 +285,7 @@ expect_field D1203ANWBH "after ticking Map again, then Tab and Space"
 # The hidden-mode list: open it with a click, move down to entry 4 and choose it.
 popup_open() { [ "$(timeout 2 xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
 click "${special[@]}"
-wait_for 5 "the hidden-mode list to open" popup_open
+wait_for 30 "the hidden-mode list to open" popup_open
 keys Down Down Down Down Return
 expect_field MERIDAVLUN "after picking the fourth hidden mode"
 
@@ -285,7 +327,7 @@ keys ctrl+a
 paste_and_clicks=(key ctrl+v)
 for n in "${eight[@]}"; do
   read -r x y <<<"$(box_point "$n")"
-  paste_and_clicks+=(sleep 0.01 mousemove "$x" "$y" click 1)
+  paste_and_clicks+=(sleep 0.01 mousemove "$x" "$y" click --delay 0 1)
 done
 timeout 20 xdotool "${paste_and_clicks[@]}" || fail "could not paste and click"
 expect_field "$eight_password" "after pasting a megabyte and clicking eight boxes 10 ms apart"
@@ -315,12 +357,12 @@ step "the burst took $(seconds_from "$started" "$sent") s to send; the field sho
   "$(seconds_from "$sent") s after its last click"
 [[ $burst_password =~ ^[0-9A-Z?#!]{10}$ && $burst_password != QQQQQQQQQQ ]] ||
   fail "the field shows \"$burst_password\" after the burst, which is no password"
-screenshot "$work/burst.png" "$groups"
+settled_screenshot "$work/burst.png" "$groups"
 click "${field[@]}"
 keys ctrl+a
 timeout 10 xdotool type --delay 40 "$burst_password" || fail "could not type"
 expect_field "$burst_password" "after typing the burst's password"
-screenshot "$work/decoded.png" "$groups"
+settled_screenshot "$work/decoded.png" "$groups"
 changed=$(compare -metric AE "$work/burst.png" "$work/decoded.png" null: 2>&1)
 [ "$changed" = 0 ] || {
   cp "$work/burst.png" "$out/e2e-burst-groups.png"
@@ -336,7 +378,7 @@ step "screenshot in $out/e2e-burst.png"
 
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 expect_clean_end() {  # expect_clean_end HOW: the program ends with exit code 0 and has printed nothing
-  wait_for 10 "the program to end after $1" app_ended
+  wait_for 30 "the program to end after $1" app_ended
   wait "$app_pid"
   local code=$?
   app_pid=
@@ -346,19 +388,17 @@ expect_clean_end() {  # expect_clean_end HOW: the program ends with exit code 0 
   step "closed after $1: exit code 0, nothing on stdout or stderr"
 }
 
-wait_for 5 "the window to be the active one" window_active
+wait_for 30 "the window to be the active one" window_active
 # Alt+F4 is the stock openbox binding that sends the active window a close request.
 keys alt+F4
 expect_clean_end "alt+F4 through the window manager"
 
-# Another program's close request, sent while nothing else happens: a box has the focus and the
-# pointer is away from the window, so no input wakes the program.
+# Another program's close request, sent while nothing else happens: the program has handled its
+# first activation (the version line is on the screen), the first box has the focus that activation
+# gave it, and the pointer is away from the window, so no input wakes the program.
 if [ -n "$close_helper" ]; then
   start_app
-  wait_for 10 "the window to be the active one" window_active
-  click "${boss1[@]}"
-  timeout 5 xdotool mousemove 5 5 || fail "could not move the pointer away"
-  sleep 1
+  wait_for 30 "the version line in the status bar" status_shows_text
   "$repo/tools/wine-run.sh" "$close_helper" "$title" || fail "$close_helper could not send the close request"
   sent=$(now_us)
   expect_clean_end "another program's WM_CLOSE"
