@@ -22,6 +22,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/plovex-e2e.XXXXXX") || { echo "e2e: FAIL: no temporary directory" >&2; exit 1; }
 app_pid=
+raw_pid=
 
 stop() {  # stop PID: ends a process that this script started, and reaps it
   [ -n "$1" ] || return 0
@@ -34,6 +35,7 @@ stop() {  # stop PID: ends a process that this script started, and reaps it
 cleanup() {
   stop "$app_pid"
   stop "$clip_pid"
+  stop "$raw_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -73,13 +75,26 @@ seconds_from() {  # seconds_from START_US [END_US]: the time between, in seconds
 }
 app_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
 
-for tool in xdotool xclip xwininfo xprop import timeout; do
+for tool in xdotool xclip xwininfo xprop xinput import timeout; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 [ -n "${DISPLAY:-}" ] || fail "no display: run it through tests/with_display.sh"
 [ -x "$exe" ] || [ -f "$exe" ] || fail "no executable at $exe"
 mkdir -p "$out" || fail "cannot create $out"
 rm -f "$out"/e2e*.png
+
+# ---- The X server's input --------------------------------------------------------------------------
+
+# xdotool moves the pointer with a warp, which the X server makes at once, and clicks with XTEST
+# input, which the server queues and hands out later: on a busy machine a click still queued when the
+# next warp comes is handed out at the next point, and its press and release land on two boxes (a
+# bare window of the same toolkit loses clicks so as well). So a click is not followed by the next
+# move until the server has taken it in, which it reports to those who watch its raw input.
+stdbuf -oL xinput test-xi2 --root >"$work/raw" 2>&1 &
+raw_pid=$!
+releases() { grep -c RawButtonRelease "$work/raw"; }
+watching() { timeout 5 xdotool key shift && grep -q RawKeyRelease "$work/raw"; }
+wait_for 30 "the X server's raw input to be watched" watching
 
 # ---- The program -----------------------------------------------------------------------------------
 
@@ -167,9 +182,15 @@ read -r -a key1 <<<"$(box_point 23)"
 field=($((ax + 81 + 57)) $((ay + 34 + 10)))
 special=($((ax + 78 + 215)) $((ay + 292 + 11)))
 
-click() {  # click X Y
+click() {  # click X Y: a click at that point, returning once the X server has taken it in
   app_running || fail "the program ended on its own"
-  timeout 5 xdotool mousemove "$1" "$2" click 1 || fail "could not click at $1,$2"
+  local before deadline=$((SECONDS + 30))
+  before=$(releases)
+  timeout 5 xdotool mousemove "$1" "$2" click --delay 0 1 || fail "could not click at $1,$2"
+  until [ "$(releases)" -gt "$before" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the X server did not take in the click at $1,$2 within 30 s"
+    sleep 0.002
+  done
 }
 keys() { timeout 10 xdotool key --delay 40 "$@" || fail "could not press $*"; }
 
@@ -310,11 +331,11 @@ expect_field "សួស្តីABCD" "after pasting Khmer and Latin, no passwor
 
 # ---- Actions in quick succession -----------------------------------------------------------------
 
-# A megabyte pasted, then eight boxes clicked 10 ms apart, in one command, while Boss 2 is ticked: the
-# program answers the paste first (no password: every box cleared, Boss 2 too), then each click, on
-# the box that was under the pointer, so the field ends with the password of exactly these eight
-# boxes. Answered in another order, with a click sent to the wrong place, or with the paste lost, the
-# field would show another password.
+# A megabyte pasted, then eight boxes clicked at once, each as soon as the X server has taken in the
+# one before, while Boss 2 is ticked: the program answers the paste first (no password: every box
+# cleared, Boss 2 too), then each click, on the box that was under the pointer, so the field ends
+# with the password of exactly these eight boxes. Answered in another order, with a click sent to the
+# wrong place, or with the paste lost, the field would show another password.
 eight=(0 9 18 24 28 6 15 13)  # Boss 1, Feather, shard 3, key 2, portal C, Boss 7, the 3x jump, Map
 eight_password='B?A03ANQBH'  # the encoder's password for these eight, Normal, room 01
 read -r -a boss2 <<<"$(box_point 1)"
@@ -324,13 +345,14 @@ head -c 1048576 /dev/zero | tr '\0' q >"$work/megabyte"
 to_clipboard "$work/megabyte"
 click "${field[@]}"
 keys ctrl+a
-paste_and_clicks=(key ctrl+v)
+timeout 10 xdotool key ctrl+v || fail "could not paste"
+started=$(now_us)
 for n in "${eight[@]}"; do
   read -r x y <<<"$(box_point "$n")"
-  paste_and_clicks+=(sleep 0.01 mousemove "$x" "$y" click --delay 0 1)
+  click "$x" "$y"
 done
-timeout 20 xdotool "${paste_and_clicks[@]}" || fail "could not paste and click"
-expect_field "$eight_password" "after pasting a megabyte and clicking eight boxes 10 ms apart"
+step "the eight clicks took $(seconds_from "$started") s to send"
+expect_field "$eight_password" "after pasting a megabyte and clicking eight boxes at once"
 
 # 500 clicks over boxes picked at random (the same ones every run), sent as fast as xdotool can, with
 # no gap between one click and the next. The toolkit and the system below it lose many of them: a

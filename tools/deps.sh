@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake make g++ python3 qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-dejavu-core
-xvfb xauth openbox xdotool xclip x11-utils imagemagick
+xvfb xauth openbox xdotool xclip x11-utils xinput imagemagick
 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64"
 
 missing=""
